@@ -1,0 +1,149 @@
+#include "platform/qt/QtWindow.h"
+
+#include "platform/qt/PictureImage.h"
+#include "platform/qt/QtPlatform.h"
+#include "toolkit/Application.h"
+#include "toolkit/CheckBox.h"
+#include "toolkit/Form.h"
+#include "toolkit/ImageControl.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace veloria {
+
+namespace {
+
+int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+
+Qt::WindowFlags flagsFor(WindowStyle style) {
+    if (style == WindowStyle::Borderless)
+        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+std::int16_t shiftState(Qt::KeyboardModifiers modifiers) {
+    int state = 0;
+    if (modifiers & Qt::ShiftModifier)
+        state |= 1;
+    if (modifiers & Qt::ControlModifier)
+        state |= 2;
+    if (modifiers & Qt::AltModifier)
+        state |= 4;
+    return static_cast<std::int16_t>(state);
+}
+
+std::int16_t buttonState(Qt::MouseButtons buttons) {
+    int state = 0;
+    if (buttons & Qt::LeftButton)
+        state |= 1;
+    if (buttons & Qt::RightButton)
+        state |= 2;
+    if (buttons & Qt::MiddleButton)
+        state |= 4;
+    return static_cast<std::int16_t>(state);
+}
+
+QColor colourOf(std::uint32_t argb) { return QColor::fromRgba(argb); }
+
+} // namespace
+
+FormWidget::FormWidget(QtPlatform& platform, Form& form)
+    : QWidget(nullptr, flagsFor(form.design().style)), m_platform(platform), m_form(form) {
+    setWindowTitle(QString::fromStdString(form.design().caption));
+    if (form.Icon())
+        setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*form.Icon()))));
+    setMouseTracking(true);
+    setFocusPolicy(form.design().style == WindowStyle::Borderless ? Qt::StrongFocus : Qt::NoFocus);
+    // The scene paints every pixel itself; a dialog takes its background from the palette.
+    if (form.design().style == WindowStyle::Borderless) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    } else {
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, colourOf(form.design().background));
+        palette.setColor(QPalette::Button, colourOf(form.design().background));
+        setPalette(palette);
+        setAutoFillBackground(true);
+    }
+}
+
+void FormWidget::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    const QRect area = event->rect();
+    if (m_form.design().style == WindowStyle::Borderless)
+        painter.fillRect(area, colourOf(m_form.design().background));
+    for (const ImageControl* image : m_form.images()) {
+        if (!image->isDrawn())
+            continue;
+        const PixelRect r = image->pixelRect();
+        const QRect target(r.left, r.top, r.width, r.height);
+        if (target.intersects(area))
+            painter.drawImage(target, toQImage(*image->Picture()));
+    }
+}
+
+void FormWidget::keyPressEvent(QKeyEvent* event) {
+    if (Application* app = m_platform.application())
+        app->postKeyDown(m_form, static_cast<std::int16_t>(event->nativeVirtualKey() & 0x7FFF),
+                         shiftState(event->modifiers()));
+    event->accept();
+}
+
+void FormWidget::mouseMoveEvent(QMouseEvent* event) {
+    if (Application* app = m_platform.application()) {
+        const QPointF at = event->position();
+        app->postMouseMove(m_form, buttonState(event->buttons()), shiftState(event->modifiers()),
+                           static_cast<float>(std::floor(at.x())), static_cast<float>(std::floor(at.y())));
+    }
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
+    // The toolkit decides: it unloads the form, which deletes this widget.
+    event->ignore();
+    if (Application* app = m_platform.application())
+        app->postClose(m_form);
+}
+
+QtWindow::QtWindow(QtPlatform& platform, Form& form)
+    : m_platform(platform), m_form(form), m_widget(std::make_unique<FormWidget>(platform, form)) {
+    createControls();
+}
+
+QtWindow::~QtWindow() = default;
+
+void QtWindow::setGeometry(double outerLeft, double outerTop, double innerWidth, double innerHeight) {
+    const QSize inner(twipsToPixels(innerWidth), twipsToPixels(innerHeight));
+    if (m_form.design().style == WindowStyle::FixedDialog)
+        m_widget->setFixedSize(inner);
+    else
+        m_widget->resize(inner);
+    m_widget->move(twipsToPixels(outerLeft), twipsToPixels(outerTop));
+}
+
+TwipsSize QtWindow::frameSize() const {
+    const QRect frame = m_widget->frameGeometry();
+    const QRect inner = m_widget->geometry();
+    return {(frame.width() - inner.width()) * TwipsPerPixel, (frame.height() - inner.height()) * TwipsPerPixel};
+}
+
+void QtWindow::setVisible(bool visible) {
+    m_widget->setVisible(visible);
+    if (visible) {
+        m_widget->raise();
+        m_widget->activateWindow();
+    }
+}
+
+void QtWindow::invalidate(const PixelRect& area) { m_widget->update(area.left, area.top, area.width, area.height); }
+
+} // namespace veloria

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test twice: once with warnings as errors, once under AddressSanitizer
+# and UndefinedBehaviorSanitizer. The end-to-end tests start their own Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+jobs=$(nproc)
+
+run_suite() {
+    local dir=$1; shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELORIA_WERROR=ON "$@" >/dev/null
+    cmake --build "$dir" -j "$jobs"
+    ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 300
+}
+
+echo "== build and test (warnings as errors)"
+run_suite build-test
+echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
+    run_suite build-asan -DVELORIA_SANITIZE=ON -DVELORIA_BENCH=OFF

@@ -1,0 +1,3 @@
+#include "tools/draw/Artwork.h"
+
+// Not drawn yet.
