@@ -107,11 +107,9 @@ void Form::unload() {
         std::exchange(m_onUnloaded, nullptr)();
 }
 
-void Form::addControl(Control& control) {
-    m_controls.push_back(&control);
-    if (control.kind() == Control::Kind::Image)
-        m_images.push_back(static_cast<ImageControl*>(&control));
-}
+void Form::addControl(Control& control) { m_controls.push_back(&control); }
+
+void Form::addImage(ImageControl& image) { m_images.push_back(&image); }
 
 const ImageControl* Form::imageAt(float x, float y) const {
     const int px = static_cast<int>(x);

@@ -86,6 +86,7 @@ public:
     // Toolkit internals.
     void load(std::function<void()> onUnloaded);
     void addControl(Control& control);
+    void addImage(ImageControl& image);
     void controlChanged(Control& control);
     void invalidate(const PixelRect& area);
     // Hands the area changed since the last call to the window for repainting.

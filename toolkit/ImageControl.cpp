@@ -16,6 +16,7 @@ int toPixel(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 ImageControl::ImageControl(Form& form, std::string name, const ControlDesign& design, Stretch stretch,
                            PicturePtr picture)
     : Control(form, Kind::Image, std::move(name), design), m_stretch(stretch), m_picture(std::move(picture)) {
+    form.addImage(*this);
     if (m_picture && !isStretched()) {
         m_width = static_cast<float>(m_picture->displayWidth());
         m_height = static_cast<float>(m_picture->displayHeight());

@@ -56,14 +56,12 @@ std::uint64_t QtPlatform::seedClock() {
     return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
-void QtPlatform::pollInput(Application& app) {
-    m_app = &app;
+void QtPlatform::pollInput(Application&) {
     if (m_qt)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void QtPlatform::waitForInput(Application& app, std::optional<Millis> deadline) {
-    m_app = &app;
+void QtPlatform::waitForInput(Application&, std::optional<Millis> deadline) {
     ensureWindowSystem();
     if (deadline)
         m_wake->start(static_cast<int>(std::max<Millis>(0, *deadline - now())));
@@ -115,7 +113,7 @@ bool QtPlatform::writePrivateProfileString(std::string_view section, std::string
 
 std::unique_ptr<NativeWindow> QtPlatform::createWindow(Form& form) {
     ensureWindowSystem();
-    return std::make_unique<QtWindow>(*this, form);
+    return std::make_unique<QtWindow>(form);
 }
 
 } // namespace veloria

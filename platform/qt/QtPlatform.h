@@ -38,9 +38,6 @@ public:
                                    std::string_view fileName) override;
     std::unique_ptr<NativeWindow> createWindow(Form& form) override;
 
-    // The application whose windows are handing input in; set by the first poll or wait.
-    Application* application() const { return m_app; }
-
 private:
     // The connection to the window system opens only when a window is first needed, so a run that shows
     // nothing never touches the display.
@@ -55,7 +52,6 @@ private:
     std::string m_commandLine;
     MixingRandom m_random;
     InstanceLock m_lock;
-    Application* m_app = nullptr;
     int m_cursorCount = 0;
     bool m_cursorHidden = false;
 };

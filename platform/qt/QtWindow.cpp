@@ -1,7 +1,6 @@
 #include "platform/qt/QtWindow.h"
 
 #include "platform/qt/PictureImage.h"
-#include "platform/qt/QtPlatform.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
@@ -58,8 +57,7 @@ QColor colourOf(std::uint32_t argb) { return QColor::fromRgba(argb); }
 
 } // namespace
 
-FormWidget::FormWidget(QtPlatform& platform, Form& form)
-    : QWidget(nullptr, flagsFor(form.design().style)), m_platform(platform), m_form(form) {
+FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.design().style)), m_form(form) {
     setWindowTitle(QString::fromStdString(form.design().caption));
     if (form.Icon())
         setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*form.Icon()))));
@@ -93,29 +91,25 @@ void FormWidget::paintEvent(QPaintEvent* event) {
 }
 
 void FormWidget::keyPressEvent(QKeyEvent* event) {
-    if (Application* app = m_platform.application())
-        app->postKeyDown(m_form, static_cast<std::int16_t>(event->nativeVirtualKey() & 0x7FFF),
-                         shiftState(event->modifiers()));
+    m_form.app().postKeyDown(m_form, static_cast<std::int16_t>(event->nativeVirtualKey() & 0x7FFF),
+                             shiftState(event->modifiers()));
     event->accept();
 }
 
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
-    if (Application* app = m_platform.application()) {
-        const QPointF at = event->position();
-        app->postMouseMove(m_form, buttonState(event->buttons()), shiftState(event->modifiers()),
-                           static_cast<float>(std::floor(at.x())), static_cast<float>(std::floor(at.y())));
-    }
+    const QPointF at = event->position();
+    m_form.app().postMouseMove(m_form, buttonState(event->buttons()), shiftState(event->modifiers()),
+                               static_cast<float>(std::floor(at.x())), static_cast<float>(std::floor(at.y())));
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
     // The toolkit decides: it unloads the form, which deletes this widget.
     event->ignore();
-    if (Application* app = m_platform.application())
-        app->postClose(m_form);
+    m_form.app().postClose(m_form);
 }
 
-QtWindow::QtWindow(QtPlatform& platform, Form& form)
-    : m_platform(platform), m_form(form), m_widget(std::make_unique<FormWidget>(platform, form)) {
+QtWindow::QtWindow(Form& form)
+    : m_form(form), m_widget(std::make_unique<FormWidget>(form)) {
     createControls();
 }
 

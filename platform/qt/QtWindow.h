@@ -12,12 +12,11 @@ namespace veloria {
 class Application;
 class Control;
 class Form;
-class QtPlatform;
 
 // The widget of one form: paints the form's images back to front and hands input to the toolkit.
 class FormWidget : public QWidget {
 public:
-    FormWidget(QtPlatform& platform, Form& form);
+    explicit FormWidget(Form& form);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -26,14 +25,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QtPlatform& m_platform;
     Form& m_form;
 };
 
 // A form's real window, with a real widget for each of its dialog controls.
 class QtWindow : public NativeWindow {
 public:
-    QtWindow(QtPlatform& platform, Form& form);
+    explicit QtWindow(Form& form);
     ~QtWindow() override;
 
     void setGeometry(double outerLeft, double outerTop, double innerWidth, double innerHeight) override;
@@ -51,7 +49,6 @@ private:
     QWidget* createControl(Control& control, QWidget* parent);
     void showControl(Control& control, QWidget* widget);
 
-    QtPlatform& m_platform;
     Form& m_form;
     std::unique_ptr<FormWidget> m_widget;
     std::map<const Control*, QWidget*> m_controls;

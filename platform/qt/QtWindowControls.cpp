@@ -1,5 +1,4 @@
 // The dialog side of QtWindow: one real widget per control, kept in step with the toolkit both ways.
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
@@ -69,8 +68,7 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
             // The toolkit owns the state: undo Qt's own toggle until the toolkit has handled the click.
             QSignalBlocker blocker(widgetOf(checkBox));
             static_cast<QCheckBox*>(widgetOf(checkBox))->setChecked(checkBox.Value() == CheckBox::Checked);
-            if (Application* app = m_platform.application())
-                app->postClick(checkBox, checked ? CheckBox::Checked : CheckBox::Unchecked);
+            m_form.app().postClick(checkBox, checked ? CheckBox::Checked : CheckBox::Unchecked);
         });
         widget = box;
         break;
@@ -79,8 +77,7 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
         QObject::connect(button, &QPushButton::clicked, button, [this, &widgetControl] {
-            if (Application* app = m_platform.application())
-                app->postClick(widgetControl);
+            m_form.app().postClick(widgetControl);
         });
         widget = button;
         break;

@@ -26,20 +26,22 @@ TEST(Startup, RunsWithoutASwitchOpenNoWindowAndExitAtOnce) {
 }
 
 TEST(Startup, ASecondStartEndsAtOnceAndTheFirstRunsOnUndisturbed) {
-    XSession session;
-    const pid_t first = session.start({"/s"});
-    const auto window = session.waitForWindow(first, StartLimit);
-    ASSERT_TRUE(window) << "the scene window appears";
+    for (const char* firstMode : {"/s", "/c"}) {
+        XSession session;
+        const pid_t first = session.start({firstMode});
+        const auto window = session.waitForWindow(first, StartLimit);
+        ASSERT_TRUE(window) << firstMode << ": the first window appears";
 
-    for (const std::vector<std::string>& arguments :
-         std::vector<std::vector<std::string>>{{"/s"}, {"/c"}, {}, {"/p", "42"}}) {
-        const pid_t second = session.start(arguments);
-        EXPECT_EQ(session.waitForExit(second, StartLimit), 0) << testing::PrintToString(arguments);
-        EXPECT_EQ(session.viewableTopLevelCount(), 1) << "the second start opened no window";
+        for (const std::vector<std::string>& arguments :
+             std::vector<std::vector<std::string>>{{"/s"}, {"/c"}, {}, {"/p", "42"}}) {
+            const pid_t second = session.start(arguments);
+            EXPECT_EQ(session.waitForExit(second, StartLimit), 0) << firstMode << testing::PrintToString(arguments);
+            EXPECT_EQ(session.viewableTopLevelCount(), 1) << "the second start opened no window";
+        }
+        EXPECT_TRUE(session.isRunning(first)) << firstMode;
+        EXPECT_EQ(session.visibleWindows(first), std::vector<std::string>{*window});
+        EXPECT_FALSE(std::filesystem::exists(session.settingsFile())) << "nobody wrote the settings file";
     }
-    EXPECT_TRUE(session.isRunning(first));
-    EXPECT_EQ(session.visibleWindows(first), std::vector<std::string>{*window});
-    EXPECT_FALSE(std::filesystem::exists(session.settingsFile())) << "nobody wrote the settings file";
 }
 
 TEST(Startup, ADeadInstanceDoesNotBlockTheNextStart) {
