@@ -129,6 +129,19 @@ const std::vector<Knot> SeahorseBody{
     {5, 15.2, true},   {5, 11, true},     {7.5, 11.8}, {12, 11.7},   {15.2, 9.6}, {16.4, 5.6},  {18.5, 3.2},
     {20.2, 2.8, true}};
 
+// The tail curls forward beneath the belly; it is drawn as discs shrinking along its line.
+void seahorseTail(QPainter& painter, const QColor& colour) {
+    QPainterPath line(QPointF(21.5, 35));
+    line.cubicTo(QPointF(24.5, 41), QPointF(22, 47.5), QPointF(17.5, 46.5));
+    line.cubicTo(QPointF(13, 45.5), QPointF(13.5, 40.5), QPointF(17.2, 41));
+    painter.setBrush(colour);
+    constexpr int Steps = 60;
+    for (int i = 0; i <= Steps; ++i) {
+        const qreal t = i / qreal(Steps);
+        painter.drawEllipse(line.pointAtPercent(t), 3.6 - 2.6 * t, 3.6 - 2.6 * t);
+    }
+}
+
 // Water shows between the rays of the dorsal and the pectoral fin.
 constexpr QPoint SeahorseFinWindows[] = {{28, 24}, {28, 26}, {28, 28}, {28, 30}, {25, 19}};
 
