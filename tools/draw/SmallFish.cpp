@@ -1,9 +1,11 @@
 #include "tools/draw/Artwork.h"
+#include "tools/draw/IconDrawing.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -15,52 +17,9 @@ namespace art {
 
 namespace {
 
-constexpr int IconSize = 48;
-constexpr int OpaqueFrom = 128; // the writer's threshold; snapping here makes the preview honest
-constexpr int RimKeep = 55;     // percent of a rim pixel's colour kept by the outline
-constexpr int ThinKeep = 75;    // spines and streamers one pixel thick stay light
+using namespace icon;
 
-struct Knot {
-    qreal x;
-    qreal y;
-    bool sharp = false;
-};
-
-// A closed Catmull-Rom curve through the knots; a sharp knot is a corner.
-QPainterPath curve(const std::vector<Knot>& knots) {
-    QPainterPath path;
-    const auto n = static_cast<int>(knots.size());
-    auto at = [&](int i) { return knots[static_cast<std::size_t>((i + n) % n)]; };
-    auto point = [](Knot k) { return QPointF(k.x, k.y); };
-    path.moveTo(point(at(0)));
-    for (int i = 0; i < n; ++i) {
-        const Knot a = at(i), b = at(i + 1);
-        const QPointF ta = a.sharp ? QPointF() : (point(b) - point(at(i - 1))) / 6.0;
-        const QPointF tb = b.sharp ? QPointF() : (point(at(i + 2)) - point(a)) / 6.0;
-        path.cubicTo(point(a) + ta, point(b) - tb, point(b));
-    }
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points) {
-    QPainterPath path;
-    path.addPolygon(QPolygonF(points));
-    path.closeSubpath();
-    return path;
-}
-
-QImage blankIcon() {
-    QImage image(IconSize, IconSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void prepare(QPainter& painter, const QRect& figure) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setClipRect(figure); // the shapes overshoot the figure's edges a little, the clip sets them
-}
+constexpr int ThinKeep = 75; // spines and streamers one pixel thick stay light
 
 // Light from above: brightens the top of a shape and darkens its bottom, keeping its alpha.
 void shade(QPainter& painter, const QPainterPath& shape, qreal top, qreal bottom) {
@@ -81,45 +40,8 @@ void eye(QPainter& painter, QPointF centre, qreal radius, const QColor& iris) {
     painter.setBrush(QColor(10, 10, 14));
     painter.drawEllipse(centre, radius * 0.6, radius * 0.6);
     painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(std::floor(centre.x() - radius * 0.45), std::floor(centre.y() - radius * 0.5), 1, 1));
-}
-
-bool opaqueAt(const QImage& image, int x, int y) {
-    return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0;
-}
-
-QRgb darkened(QRgb colour, int keep) {
-    return qRgb(qRed(colour) * keep / 100, qGreen(colour) * keep / 100, qBlue(colour) * keep / 100);
-}
-
-// Whether the figure is at least three pixels thick inward from (x, y), away from the step (dx, dy).
-bool thickBehind(const QImage& image, int x, int y, int dx, int dy) {
-    return opaqueAt(image, x - dx, y - dy) && opaqueAt(image, x - 2 * dx, y - 2 * dy);
-}
-
-// How much of a pixel's colour the outline keeps: a full dark rim on bodies, a light one on thin spines.
-int rimKeep(const QImage& solid, int x, int y) {
-    int keep = 100;
-    for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
-        if (!opaqueAt(solid, x + dx, y + dy))
-            keep = std::min(keep, thickBehind(solid, x, y, dx, dy) ? RimKeep : ThinKeep);
-    return keep;
-}
-
-// Alpha to 0 or 255, then the darker rim.
-QImage finish(const QImage& drawn) {
-    QImage image = drawn.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < IconSize; ++y)
-        for (int x = 0; x < IconSize; ++x) {
-            const QRgb p = image.pixel(x, y);
-            image.setPixel(x, y, qAlpha(p) >= OpaqueFrom ? (p | 0xFF000000u) : 0u);
-        }
-    const QImage solid = image;
-    for (int y = 0; y < IconSize; ++y)
-        for (int x = 0; x < IconSize; ++x)
-            if (opaqueAt(solid, x, y))
-                image.setPixel(x, y, darkened(solid.pixel(x, y), rimKeep(solid, x, y)));
-    return image;
+    painter.drawRect(
+        QRectF(std::floor(centre.x() - radius * 0.45), std::floor(centre.y() - radius * 0.5), 1, 1));
 }
 
 // Windows of water in a fin's membrane: pixels of one column the given depths below its top.
@@ -133,10 +55,11 @@ void punchBelowTop(QImage& image, int x, std::initializer_list<int> depths) {
 
 // ---- NE1: a longnose butterflyfish ----
 
-const std::vector<Knot> ButterflyBody{
-    {9, 18, true}, {10.5, 12.5}, {14, 7.8},  {20, 5.6},  {26, 5.6}, {31, 7.5},        {34.5, 11.5},
-    {37.5, 16.2},  {42, 18.6},   {49, 19.6, true}, {49, 21.6, true}, {42, 22},  {37.5, 23.5}, {34, 27.5},
-    {29, 32},      {22, 36},     {16.5, 37.6}, {12.5, 34}, {9, 24.5, true}};
+const std::vector<Knot> ButterflyBody{{9, 18.5, true}, {10, 13},         {13.5, 8},        {20, 5.6},
+                                      {26, 5.6},       {31, 7.5},        {34.5, 11.5},     {37.5, 16.2},
+                                      {42, 18.6},      {49, 19.6, true}, {49, 21.6, true}, {42, 22},
+                                      {37.5, 23.5},    {34, 27.5},       {29, 32.5},       {22.5, 36.5},
+                                      {16, 39, true},  {11.5, 31},       {9, 24, true}};
 
 // Spine tips of the dorsal fin, from the rear; the spines stand on whole pixel columns.
 constexpr QPointF ButterflySpines[] = {{15, 4.6}, {17, 3.4}, {19, 2.5}, {21, 1.8}, {23, 1.3},
@@ -156,7 +79,8 @@ void butterflyDorsal(QPainter& painter) {
 }
 
 void butterflyFins(QPainter& painter) {
-    const QPainterPath tail = curve({{10, 17.5, true}, {10, 24.5, true}, {-1, 30, true}, {1.5, 21}, {-1, 11, true}});
+    const QPainterPath tail =
+        curve({{10, 17.5, true}, {10, 24.5, true}, {-1, 30, true}, {1.5, 21}, {-1, 11, true}});
     painter.fillPath(tail, QColor(222, 230, 236));
     painter.setPen(QPen(QColor(176, 188, 198), 0.8));
     for (qreal y : {13.0, 17.0, 21.0, 25.0, 29.0})
@@ -169,7 +93,8 @@ void butterflyFins(QPainter& painter) {
 void butterflyHead(QPainter& painter, const QPainterPath& body) {
     painter.save();
     painter.setClipPath(body, Qt::IntersectClip);
-    painter.fillPath(polygon({{26, -1}, {49, -1}, {49, 20.7}, {37, 20.3}, {30.5, 21}, {26.5, 7}}), QColor(14, 14, 18));
+    painter.fillPath(polygon({{26, -1}, {49, -1}, {49, 20.7}, {37, 20.3}, {30.5, 21}, {26.5, 7}}),
+                     QColor(14, 14, 18));
     QLinearGradient pale(0, 20, 0, 32);
     pale.setColorAt(0, QColor(236, 240, 244));
     pale.setColorAt(1, QColor(178, 186, 196));
@@ -193,28 +118,31 @@ QImage butterflyfish() {
     shade(painter, body, 7, 37);
     butterflyHead(painter, body);
     painter.end();
-    QImage fish = finish(image);
+    QImage fish = finish(image, ThinKeep);
     for (QPointF tip : ButterflySpines)
-        punchBelowTop(fish, static_cast<int>(tip.x()) - 1, {1});
+        punchBelowTop(fish, static_cast<int>(tip.x()) - 1, {1, 3});
     return fish;
 }
 
 // ---- NE2 and NE4: a Moorish idol ----
 
 const std::vector<Knot> IdolBody{
-    {10, 24.5, true}, {14, 20},  {18.5, 14.5}, {22.5, 8.5},      {25.5, 4.5, true}, {29.5, 7.5},
-    {33.5, 12},       {37, 17.5}, {40, 22.6},  {44, 24.4},       {49, 25.2, true},  {49, 27.8, true},
-    {44, 28},         {40.5, 29.6}, {38, 33.5}, {33, 38.5},      {28, 43},          {24, 49, true},
-    {20.5, 42.5},     {16, 36},  {10, 30.5, true}};
+    {10, 24.5, true}, {14, 20},     {18.5, 14.5},    {22.5, 8.5}, {25.5, 4.5, true}, {29.5, 7.5},
+    {33.5, 12},       {37, 17.5},   {40, 22.6},      {44, 24.4},  {49, 25.2, true},  {49, 27.8, true},
+    {44, 28},         {40.5, 29.6}, {38, 33.5},      {33, 38.5},  {28, 43},          {24, 49, true},
+    {20.5, 42.5},     {16, 36},     {10, 30.5, true}};
 
-// Upright bands from the snout back, each given by its front edge at the top and at the bottom.
+// Upright bands from the eye back: each reaches from the band before it back to its own rear edge,
+// given where that edge meets the top and the bottom of the frame.
 struct Band {
     qreal top;
     qreal bottom;
     QColor colour;
 };
-const Band IdolBands[] = {{29, 28, QColor(12, 12, 14)},    {25, 24, QColor(246, 246, 240)},
-                          {17.5, 16.5, QColor(255, 214, 20)}, {12.5, 11.5, QColor(12, 12, 14)},
+const Band IdolBands[] = {{29, 28, QColor(12, 12, 14)},
+                          {25, 24, QColor(246, 246, 240)},
+                          {17.5, 16.5, QColor(255, 214, 20)},
+                          {12.5, 11.5, QColor(12, 12, 14)},
                           {10.5, 10, QColor(250, 226, 90)}};
 
 void idolBands(QPainter& painter, const QPainterPath& body) {
@@ -223,21 +151,25 @@ void idolBands(QPainter& painter, const QPainterPath& body) {
     painter.fillPath(body, QColor(240, 238, 226));
     qreal front = 37.5, frontLow = 35.5; // the black band through the eye begins here
     for (const Band& band : IdolBands) {
-        painter.fillPath(polygon({{band.top, -1}, {front, -1}, {frontLow, 49}, {band.bottom, 49}}), band.colour);
+        painter.fillPath(polygon({{band.top, -1}, {front, -1}, {frontLow, 49}, {band.bottom, 49}}),
+                         band.colour);
         front = band.top;
         frontLow = band.bottom;
     }
-    painter.fillPath(polygon({{17, -1}, {29.5, -1}, {29.5, 11}, {24, 11.5}, {17, 15}}), QColor(246, 246, 240));
+    painter.fillPath(polygon({{17, -1}, {29.5, -1}, {29.5, 11}, {24, 11.5}, {17, 15}}),
+                     QColor(246, 246, 240));
     painter.setBrush(QColor(255, 176, 30));
     painter.drawEllipse(QPointF(42.5, 24.4), 2.6, 1.6);
     painter.restore();
 }
 
 void idolFins(QPainter& painter) {
-    const QPainterPath tail = curve({{11, 24, true}, {11, 31, true}, {1.5, 37, true}, {4, 27.5}, {1.5, 18, true}});
+    const QPainterPath tail =
+        curve({{11, 24, true}, {11, 31, true}, {1.5, 37, true}, {4, 27.5}, {1.5, 18, true}});
     painter.fillPath(tail, QColor(236, 236, 228));
-    painter.fillPath(curve({{10.5, 25.5, true}, {10.5, 29.5, true}, {4, 33.5, true}, {6, 27.5}, {4, 21.5, true}}),
-                     QColor(14, 14, 16));
+    painter.fillPath(
+        curve({{10.5, 25.5, true}, {10.5, 29.5, true}, {4.6, 33, true}, {6.5, 27.5}, {4.6, 22, true}}),
+        QColor(14, 14, 16));
     painter.fillPath(polygon({{31, 36}, {35.5, 37}, {31.5, 44.5}}), QColor(14, 14, 16));
     QPainterPath streamer(QPointF(27, 6.5));
     streamer.cubicTo(QPointF(25, 0.8), QPointF(14, 0.6), QPointF(-1, 1.4));
@@ -256,7 +188,7 @@ QImage idolBase() {
     idolBands(painter, body);
     eye(painter, QPointF(33.5, 20), 2.2, QColor(120, 120, 110));
     painter.end();
-    return finish(image);
+    return finish(image, ThinKeep);
 }
 
 // The rightward idol carries a sheen: grey down the front of its black bands, cream on the yellow,
@@ -284,12 +216,13 @@ QImage idolShaded(QImage image) {
 // ---- NE3 and NE6: a striped angelfish ----
 
 const std::vector<Knot> AngelBody{
-    {8.5, 23, true}, {10.5, 17.5}, {14, 13.8},       {19, 11.9},     {25, 11.6},   {31, 12.5},
-    {35.8, 14.4},    {40.5, 18},   {44.5, 22.5},     {49, 25.4, true}, {49, 28, true}, {44.5, 30.5},
-    {40, 35.5},      {33, 39.6},   {25, 40.5},       {17, 37.6},     {12, 33.5},   {8.5, 29, true}};
+    {8.5, 23, true}, {10.5, 17.5}, {14, 13.8},   {19, 11.9},       {25, 11.6},     {31, 12.5},
+    {35.8, 14.4},    {40.5, 18},   {44.5, 22.5}, {49, 25.4, true}, {49, 28, true}, {44.5, 30.5},
+    {40, 35.5},      {33, 39.6},   {25, 40.5},   {17, 37.6},       {12, 33.5},     {8.5, 29, true}};
 
 // Tips of the spines standing out of the front of the dorsal fin.
-constexpr QPointF AngelSpines[] = {{26, 10.2}, {28, 10}, {30, 10}, {32, 10.3}, {34, 11}, {36, 12}, {38, 13.5}};
+constexpr QPointF AngelSpines[] = {{26, 10.2}, {28, 10}, {30, 10},  {32, 10.3},
+                                   {34, 11},   {36, 12}, {38, 13.5}};
 
 // Lengthwise stripes from the back down, each given by its top edge at the tail end and mid-body.
 struct Stripe {
@@ -297,7 +230,7 @@ struct Stripe {
     qreal middle;
     QColor colour;
 };
-const Stripe AngelStripes[] = {{15, 10, QColor(255, 214, 30)}, {18.5, 13.8, QColor(40, 96, 214)},
+const Stripe AngelStripes[] = {{15, 10, QColor(255, 214, 30)},     {18.5, 13.8, QColor(40, 96, 214)},
                                {21.5, 17.5, QColor(255, 214, 30)}, {24, 21, QColor(40, 96, 214)},
                                {26.5, 24.5, QColor(255, 214, 30)}, {29, 28, QColor(126, 56, 176)},
                                {31.5, 31.5, QColor(250, 200, 40)}, {34, 34.5, QColor(126, 56, 176)},
@@ -332,7 +265,8 @@ void angelFins(QPainter& painter) {
     tail.setColorAt(0.0, QColor(255, 210, 30));
     tail.setColorAt(0.6, QColor(255, 190, 20));
     tail.setColorAt(1.0, QColor(60, 120, 220));
-    painter.fillPath(curve({{9.5, 22, true}, {9.5, 30, true}, {-1, 37.5, true}, {0.5, 26}, {-1, 14.5, true}}), tail);
+    painter.fillPath(curve({{9.5, 22, true}, {9.5, 30, true}, {-1, 37.5, true}, {0.5, 26}, {-1, 14.5, true}}),
+                     tail);
     painter.setPen(QPen(QColor(255, 214, 40), 1.0, Qt::SolidLine, Qt::FlatCap));
     for (QPointF tip : AngelSpines)
         painter.drawLine(QPointF(tip.x() + 0.5, 15), QPointF(tip.x() + 0.5, tip.y()));
@@ -353,7 +287,7 @@ QImage angelfish() {
     shade(painter, body, 12, 41);
     angelFace(painter, body);
     painter.end();
-    QImage fish = finish(image);
+    QImage fish = finish(image, ThinKeep);
     for (QPointF tip : AngelSpines)
         if (tip.x() < 38)
             punchBelowTop(fish, static_cast<int>(tip.x()) + 1, {1});
