@@ -4,7 +4,9 @@
 
 namespace veloria {
 
-std::string switchText(std::int32_t value) { return std::to_string(value); }
+std::string switchText(std::int32_t value) {
+    return std::to_string(value);
+}
 
 std::int16_t switchValue(std::string_view text) {
     std::int16_t value = 0;

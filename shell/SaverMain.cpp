@@ -14,7 +14,8 @@ constexpr std::string_view SaverSwitch = "/s";
 } // namespace
 
 SaverProgram::SaverProgram(Application& application)
-    : app(application), Form2(application, [this] { return std::make_unique<veloria::Form2>(app, settings); }),
+    : app(application),
+      Form2(application, [this] { return std::make_unique<veloria::Form2>(app, settings); }),
       Form1(application, [this] { return std::make_unique<veloria::Form1>(app, Form2); }) {}
 
 void SaverMain(SaverProgram& program) {

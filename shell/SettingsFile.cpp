@@ -13,8 +13,10 @@ constexpr std::int32_t DefaultSwitch = 1;
 constexpr std::int16_t OutOfRangeSwitch = -1;
 
 std::int16_t readSwitch(Platform& platform, std::string_view key) {
-    const std::int32_t stored = platform.getPrivateProfileInt(SettingsSection, key, DefaultSwitch, SettingsFileName);
-    if (stored < std::numeric_limits<std::int16_t>::min() || stored > std::numeric_limits<std::int16_t>::max())
+    const std::int32_t stored =
+        platform.getPrivateProfileInt(SettingsSection, key, DefaultSwitch, SettingsFileName);
+    if (stored < std::numeric_limits<std::int16_t>::min() ||
+        stored > std::numeric_limits<std::int16_t>::max())
         return OutOfRangeSwitch;
     return static_cast<std::int16_t>(stored);
 }

@@ -58,8 +58,8 @@ TEST_F(FormTest, APointerMoveOverAVisibleImageIsLost) {
         bool reachesForm;
     };
     // The sprite covers columns 100-149 and rows 100-139, picture or not.
-    const Move moves[] = {{99, 120, true, true},   {100, 120, true, false}, {149, 139, true, false},
-                          {150, 120, true, true},  {120, 140, true, true},  {120, 120, false, true}};
+    const Move moves[] = {{99, 120, true, true},  {100, 120, true, false}, {149, 139, true, false},
+                          {150, 120, true, true}, {120, 140, true, true},  {120, 120, false, true}};
     for (const Move& move : moves) {
         f.Sprite.setVisible(move.spriteVisible);
         f.log.clear();

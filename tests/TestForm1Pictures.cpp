@@ -12,7 +12,8 @@ TEST_F(Form1PicturesTest, EveryImageHoldsItsOwnPictureObjectOnceTheSceneLoads) {
     Form1& scene = program.Form1.get();
     std::set<const Picture*> seen;
     for (const ImageControl* image : scene.images()) {
-        const bool shownByOthers = image->name() == "VEL" || image->name() == "MIZU" || image->name() == "sonota";
+        const bool shownByOthers =
+            image->name() == "VEL" || image->name() == "MIZU" || image->name() == "sonota";
         if (shownByOthers) {
             EXPECT_EQ(image->Picture(), nullptr) << image->name() << " has no picture of its own";
             continue;
@@ -22,7 +23,8 @@ TEST_F(Form1PicturesTest, EveryImageHoldsItsOwnPictureObjectOnceTheSceneLoads) {
         ASSERT_NE(info, nullptr) << image->name();
         EXPECT_EQ(image->Picture()->kind(), info->kind) << image->name();
         EXPECT_EQ(image->Picture()->width(), info->width) << image->name();
-        EXPECT_TRUE(seen.insert(image->Picture().get()).second) << image->name() << " shares a picture object";
+        EXPECT_TRUE(seen.insert(image->Picture().get()).second)
+            << image->name() << " shares a picture object";
         if (!image->isStretched()) {
             EXPECT_EQ(image->Width(), image->Picture()->displayWidth()) << image->name();
             EXPECT_EQ(image->Height(), image->Picture()->displayHeight()) << image->name();
@@ -36,12 +38,15 @@ TEST_F(Form1PicturesTest, EveryImageHoldsItsOwnPictureObjectOnceTheSceneLoads) {
 TEST_F(Form1PicturesTest, EqualPicturesStayApartWhenASpriteTakesOne) {
     Form1& scene = program.Form1.get();
     // Equal files, distinct objects: a frame test by identity never mistakes one for the other.
-    const std::pair<ImageControl*, ImageControl*> equalPairs[] = {
-        {&scene.VEL4, &scene.VEL2}, {&scene.AWA6, &scene.AWA1}, {&scene.awa5, &scene.AWA2}, {&scene.AWA4, &scene.AWA3}};
+    const std::pair<ImageControl*, ImageControl*> equalPairs[] = {{&scene.VEL4, &scene.VEL2},
+                                                                  {&scene.AWA6, &scene.AWA1},
+                                                                  {&scene.awa5, &scene.AWA2},
+                                                                  {&scene.AWA4, &scene.AWA3}};
     for (const auto& [taken, twin] : equalPairs) {
         scene.VEL.setPicture(taken->Picture());
         EXPECT_EQ(scene.VEL.Picture(), taken->Picture());
-        EXPECT_NE(scene.VEL.Picture(), twin->Picture()) << taken->name() << " is found to be " << twin->name();
+        EXPECT_NE(scene.VEL.Picture(), twin->Picture())
+            << taken->name() << " is found to be " << twin->name();
     }
 }
 

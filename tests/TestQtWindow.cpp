@@ -27,8 +27,8 @@ PicturePtr filled(PictureKind kind, int size, std::uint32_t colour, std::uint32_
 double cpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    const auto micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000L + usage.ru_utime.tv_usec +
-                        usage.ru_stime.tv_usec;
+    const auto micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1'000'000L +
+                        usage.ru_utime.tv_usec + usage.ru_stime.tv_usec;
     return static_cast<double>(micros) / 1e6;
 }
 
@@ -53,7 +53,8 @@ protected:
 TEST_F(QtWindowTest, PaintsImagesBackToFrontWithIconsThroughTheirMask) {
     test::TickForm& f = form.get();
     f.Sprite.setPicture(filled(PictureKind::Bitmap, 16, 0xFFFF0000, 0xFF000000)); // 50x40 at 100,100
-    ImageControl icon(f, "Icon", {110, 110, 32, 32, true}, Stretch::No, filled(PictureKind::Icon, 32, 0xFF00FF00, 0));
+    ImageControl icon(f, "Icon", {110, 110, 32, 32, true}, Stretch::No,
+                      filled(PictureKind::Icon, 32, 0xFF00FF00, 0));
     app.DoEvents();
     const QImage shot = screen();
     EXPECT_EQ(shot.pixel(50, 50), qRgb(0, 0, 0)) << "bare background is black";
@@ -76,7 +77,8 @@ TEST_F(QtWindowTest, KeysMovesClicksAndCloseReachTheToolkit) {
     EXPECT_EQ(f.Check1.Value(), CheckBox::Checked) << "the toolkit owns the state until it handles the click";
     static_cast<QPushButton*>(window->widgetOf(f.Command1))->click();
     app.DoEvents();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"OnLoad", "KeyDown 97", "MouseMove 300,200", "Check1 0", "Command1"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"OnLoad", "KeyDown 97", "MouseMove 300,200", "Check1 0",
+                                               "Command1"}));
     EXPECT_FALSE(box->isChecked());
 
     f.Check1.setValue(CheckBox::Checked);

@@ -15,8 +15,8 @@ TEST(RandomTest, DrawsRoundHalvesToTheEvenNeighbour) {
         float value;
         int rounded;
     };
-    const Case cases[] = {{0.0f, 0},   {0.49f, 0},   {0.5f, 0},    {0.51f, 1},    {1.5f, 2},
-                          {2.5f, 2},   {3.5f, 4},    {33.5f, 34},  {100.5f, 100}, {101.5f, 102},
+    const Case cases[] = {{0.0f, 0},      {0.49f, 0},  {0.5f, 0},   {0.51f, 1},    {1.5f, 2},
+                          {2.5f, 2},      {3.5f, 4},   {33.5f, 34}, {100.5f, 100}, {101.5f, 102},
                           {101.49f, 101}, {49.5f, 50}, {50.5f, 50}};
     for (const Case& c : cases)
         EXPECT_EQ(roundHalfToEven(c.value), c.rounded) << c.value;

@@ -16,11 +16,10 @@ struct ModeCase {
 };
 
 const ModeCase modeCases[] = {
-    {"/s", Shown::Scene},       {"/c", Shown::Dialog},        {"", Shown::Nothing},
-    {"/c:42", Shown::Dialog},   {"/p 42", Shown::Nothing},    {"/a 42", Shown::Nothing},
-    {"/S", Shown::Nothing},     {"/C", Shown::Nothing},       {"/c /s", Shown::Dialog},
-    {"/s /c", Shown::Dialog},   {"x/sy", Shown::Scene},       {"/C /S", Shown::Nothing},
-    {"/s:1 /p", Shown::Scene},  {"abc/c", Shown::Dialog},
+    {"/s", Shown::Scene},      {"/c", Shown::Dialog},     {"", Shown::Nothing},   {"/c:42", Shown::Dialog},
+    {"/p 42", Shown::Nothing}, {"/a 42", Shown::Nothing}, {"/S", Shown::Nothing}, {"/C", Shown::Nothing},
+    {"/c /s", Shown::Dialog},  {"/s /c", Shown::Dialog},  {"x/sy", Shown::Scene}, {"/C /S", Shown::Nothing},
+    {"/s:1 /p", Shown::Scene}, {"abc/c", Shown::Dialog},
 };
 
 class ModeTest : public SaverFixture, public ::testing::WithParamInterface<ModeCase> {};
@@ -37,7 +36,8 @@ TEST_P(ModeTest, ChoosesTheWindowFromTheCommandLineAfterReadingTheSwitches) {
 
     const bool endedAtOnce = runSaverMain();
 
-    const std::vector<std::string> keys{std::string(KeyVeloria), std::string(KeyGirl1), std::string(KeyGirl2)};
+    const std::vector<std::string> keys{std::string(KeyVeloria), std::string(KeyGirl1),
+                                        std::string(KeyGirl2)};
     EXPECT_EQ(platform.profileReads(), keys);
     TestWindow* dialog = platform.window("Form2");
     const auto created = platform.windowsCreated();

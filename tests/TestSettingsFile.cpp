@@ -41,7 +41,9 @@ TEST_P(ReadSwitchesTest, ReadsEachSwitchWithDefaultOneAndOutOfRangeAsForbidden) 
 }
 
 INSTANTIATE_TEST_SUITE_P(StoredValues, ReadSwitchesTest, ::testing::ValuesIn(readCases),
-                         [](const ::testing::TestParamInfo<ReadCase>& c) { return std::string(c.param.name); });
+                         [](const ::testing::TestParamInfo<ReadCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 class SettingsFileTest : public SaverFixture {};
 

@@ -85,7 +85,8 @@ void Application::runDueTimers() {
 }
 
 Form* Application::findForm(std::uint64_t serial) const {
-    const auto it = std::find_if(m_forms.begin(), m_forms.end(), [&](Form* f) { return f->serial() == serial; });
+    const auto it =
+        std::find_if(m_forms.begin(), m_forms.end(), [&](Form* f) { return f->serial() == serial; });
     return it == m_forms.end() ? nullptr : *it;
 }
 
@@ -129,10 +130,10 @@ void Application::postMouseMove(const Form& form, std::int16_t button, std::int1
 
 void Application::postClick(const Control& control, int value) {
     const auto& controls = control.form().controls();
-    const auto index = static_cast<std::size_t>(std::find(controls.begin(), controls.end(), &control) -
-                                                controls.begin());
-    m_input.push_back({InputEvent::Type::Click, control.form().serial(), index,
-                       static_cast<std::int16_t>(value), 0, 0, 0});
+    const auto index =
+        static_cast<std::size_t>(std::find(controls.begin(), controls.end(), &control) - controls.begin());
+    m_input.push_back(
+        {InputEvent::Type::Click, control.form().serial(), index, static_cast<std::int16_t>(value), 0, 0, 0});
 }
 
 void Application::postClose(const Form& form) {
@@ -144,12 +145,20 @@ void Application::registerForm(Form& form) {
         m_forms.push_back(&form);
 }
 
-void Application::unregisterForm(Form& form) { eraseOne(m_forms, &form); }
+void Application::unregisterForm(Form& form) {
+    eraseOne(m_forms, &form);
+}
 
-void Application::deleteLater(std::unique_ptr<Form> form) { m_unloaded.push_back(std::move(form)); }
+void Application::deleteLater(std::unique_ptr<Form> form) {
+    m_unloaded.push_back(std::move(form));
+}
 
-void Application::addTimer(Timer& timer) { m_timers.push_back(&timer); }
+void Application::addTimer(Timer& timer) {
+    m_timers.push_back(&timer);
+}
 
-void Application::removeTimer(Timer& timer) { eraseOne(m_timers, &timer); }
+void Application::removeTimer(Timer& timer) {
+    eraseOne(m_timers, &timer);
+}
 
 } // namespace veloria

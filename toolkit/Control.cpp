@@ -11,6 +11,8 @@ Control::Control(Form& form, Kind kind, std::string name, const ControlDesign& d
     form.addControl(*this);
 }
 
-void Control::changed() { m_form.controlChanged(*this); }
+void Control::changed() {
+    m_form.controlChanged(*this);
+}
 
 } // namespace veloria

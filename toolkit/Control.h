@@ -29,7 +29,8 @@ class Control {
 public:
     enum class Kind { Image, CheckBox, CommandButton, Label, Frame };
 
-    Control(Form& form, Kind kind, std::string name, const ControlDesign& design, Control* container = nullptr);
+    Control(Form& form, Kind kind, std::string name, const ControlDesign& design,
+            Control* container = nullptr);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;

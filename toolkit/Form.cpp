@@ -20,11 +20,17 @@ Form::~Form() {
 }
 
 namespace {
-TwipsSize frameOf(const NativeWindow* window) { return window ? window->frameSize() : TwipsSize{}; }
+TwipsSize frameOf(const NativeWindow* window) {
+    return window ? window->frameSize() : TwipsSize{};
+}
 } // namespace
 
-double Form::Width() const { return m_innerWidth + frameOf(m_window.get()).width; }
-double Form::Height() const { return m_innerHeight + frameOf(m_window.get()).height; }
+double Form::Width() const {
+    return m_innerWidth + frameOf(m_window.get()).width;
+}
+double Form::Height() const {
+    return m_innerHeight + frameOf(m_window.get()).height;
+}
 
 void Form::setLeft(double left) {
     m_left = left;
@@ -46,7 +52,8 @@ void Form::move(double left, double top, double width, double height) {
 }
 
 float Form::ScaleWidth() const {
-    const double width = m_design.scaleMode == ScaleMode::Pixels ? m_innerWidth / TwipsPerPixel : m_innerWidth;
+    const double width =
+        m_design.scaleMode == ScaleMode::Pixels ? m_innerWidth / TwipsPerPixel : m_innerWidth;
     return static_cast<float>(width);
 }
 
@@ -107,9 +114,13 @@ void Form::unload() {
         std::exchange(m_onUnloaded, nullptr)();
 }
 
-void Form::addControl(Control& control) { m_controls.push_back(&control); }
+void Form::addControl(Control& control) {
+    m_controls.push_back(&control);
+}
 
-void Form::addImage(ImageControl& image) { m_images.push_back(&image); }
+void Form::addImage(ImageControl& image) {
+    m_images.push_back(&image);
+}
 
 const ImageControl* Form::imageAt(float x, float y) const {
     const int px = static_cast<int>(x);

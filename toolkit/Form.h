@@ -25,9 +25,9 @@ struct FormDesign {
     std::string caption;
     WindowStyle style = WindowStyle::FixedDialog;
     ScaleMode scaleMode = ScaleMode::Twips;
-    double left = 0;            // design position of the window on the screen, in twips
+    double left = 0; // design position of the window on the screen, in twips
     double top = 0;
-    double innerWidth = 0;      // design size of the inner (client) area, in twips
+    double innerWidth = 0; // design size of the inner (client) area, in twips
     double innerHeight = 0;
     std::uint32_t background = 0xFF000000;
 };

@@ -17,7 +17,9 @@ struct PixelRect {
     int height = 0;
 
     bool isEmpty() const { return width <= 0 || height <= 0; }
-    bool contains(int x, int y) const { return x >= left && x < left + width && y >= top && y < top + height; }
+    bool contains(int x, int y) const {
+        return x >= left && x < left + width && y >= top && y < top + height;
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -9,7 +9,9 @@ namespace veloria {
 namespace {
 
 // Positions are kept as floats; the screen has whole pixels, so a place is drawn at its nearest pixel.
-int toPixel(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+int toPixel(float value) {
+    return static_cast<int>(std::floor(value + 0.5f));
+}
 
 } // namespace
 

@@ -6,7 +6,8 @@ namespace veloria {
 
 struct Picture::Private {};
 
-Picture::Picture(Private, PictureKind kind, int width, int height, int depth, std::vector<std::uint32_t> pixels)
+Picture::Picture(Private, PictureKind kind, int width, int height, int depth,
+                 std::vector<std::uint32_t> pixels)
     : m_kind(kind), m_width(width), m_height(height), m_depth(depth), m_pixels(std::move(pixels)) {}
 
 std::shared_ptr<const Picture> Picture::make(PictureKind kind, int width, int height, int depth,

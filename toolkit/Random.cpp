@@ -30,11 +30,17 @@ void MixingRandom::reseed(std::uint64_t clockReading) {
     m_state = splitMix(mixed);
 }
 
-void Random::reseedFromClock() { m_platform.randomSource().reseed(m_platform.seedClock()); }
+void Random::reseedFromClock() {
+    m_platform.randomSource().reseed(m_platform.seedClock());
+}
 
-float Random::next() { return m_platform.randomSource().next(); }
+float Random::next() {
+    return m_platform.randomSource().next();
+}
 
-std::int16_t Random::draw(int n) { return roundHalfToEven(next() * static_cast<float>(n)); }
+std::int16_t Random::draw(int n) {
+    return roundHalfToEven(next() * static_cast<float>(n));
+}
 
 std::int16_t roundHalfToEven(float value) {
     const float below = std::floor(value);

@@ -11,7 +11,9 @@ Timer::Timer(Form& form, std::string name, int intervalMs, bool enabled, std::fu
     setEnabled(enabled);
 }
 
-Timer::~Timer() { m_form.app().removeTimer(*this); }
+Timer::~Timer() {
+    m_form.app().removeTimer(*this);
+}
 
 void Timer::setEnabled(bool enabled) {
     if (enabled == m_enabled)

@@ -6,8 +6,8 @@
 #include "toolkit/Geometry.h"
 
 #include <QCoreApplication>
-#include <QFont>
 #include <QCursor>
+#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -70,7 +70,9 @@ void QtPlatform::waitForInput(Application&, std::optional<Millis> deadline) {
     m_wake->stop();
 }
 
-bool QtPlatform::isPreviousInstanceRunning() { return !m_lock.tryAcquire(); }
+bool QtPlatform::isPreviousInstanceRunning() {
+    return !m_lock.tryAcquire();
+}
 
 double QtPlatform::screenWidthTwips() {
     ensureWindowSystem();

@@ -22,7 +22,9 @@ namespace veloria {
 
 namespace {
 
-int twipsToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel)); }
+int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
 Qt::WindowFlags flagsFor(WindowStyle style) {
     if (style == WindowStyle::Borderless)
@@ -53,7 +55,9 @@ std::int16_t buttonState(Qt::MouseButtons buttons) {
     return static_cast<std::int16_t>(state);
 }
 
-QColor colourOf(std::uint32_t argb) { return QColor::fromRgba(argb); }
+QColor colourOf(std::uint32_t argb) {
+    return QColor::fromRgba(argb);
+}
 
 } // namespace
 
@@ -99,7 +103,8 @@ void FormWidget::keyPressEvent(QKeyEvent* event) {
 void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     m_form.app().postMouseMove(m_form, buttonState(event->buttons()), shiftState(event->modifiers()),
-                               static_cast<float>(std::floor(at.x())), static_cast<float>(std::floor(at.y())));
+                               static_cast<float>(std::floor(at.x())),
+                               static_cast<float>(std::floor(at.y())));
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -108,8 +113,7 @@ void FormWidget::closeEvent(QCloseEvent* event) {
     m_form.app().postClose(m_form);
 }
 
-QtWindow::QtWindow(Form& form)
-    : m_form(form), m_widget(std::make_unique<FormWidget>(form)) {
+QtWindow::QtWindow(Form& form) : m_form(form), m_widget(std::make_unique<FormWidget>(form)) {
     createControls();
 }
 
@@ -127,7 +131,8 @@ void QtWindow::setGeometry(double outerLeft, double outerTop, double innerWidth,
 TwipsSize QtWindow::frameSize() const {
     const QRect frame = m_widget->frameGeometry();
     const QRect inner = m_widget->geometry();
-    return {(frame.width() - inner.width()) * TwipsPerPixel, (frame.height() - inner.height()) * TwipsPerPixel};
+    return {(frame.width() - inner.width()) * TwipsPerPixel,
+            (frame.height() - inner.height()) * TwipsPerPixel};
 }
 
 void QtWindow::setVisible(bool visible) {
@@ -138,6 +143,8 @@ void QtWindow::setVisible(bool visible) {
     }
 }
 
-void QtWindow::invalidate(const PixelRect& area) { m_widget->update(area.left, area.top, area.width, area.height); }
+void QtWindow::invalidate(const PixelRect& area) {
+    m_widget->update(area.left, area.top, area.width, area.height);
+}
 
 } // namespace veloria

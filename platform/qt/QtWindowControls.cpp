@@ -76,9 +76,8 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
     case Control::Kind::CommandButton: {
         auto* button = new QPushButton(caption, parent);
         button->setAutoDefault(false);
-        QObject::connect(button, &QPushButton::clicked, button, [this, &widgetControl] {
-            m_form.app().postClick(widgetControl);
-        });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, &widgetControl] { m_form.app().postClick(widgetControl); });
         widget = button;
         break;
     }
@@ -106,7 +105,8 @@ void QtWindow::showControl(Control& control, QWidget* widget) {
     switch (control.kind()) {
     case Control::Kind::CheckBox:
         static_cast<QCheckBox*>(widget)->setText(caption);
-        static_cast<QCheckBox*>(widget)->setChecked(static_cast<CheckBox&>(control).Value() == CheckBox::Checked);
+        static_cast<QCheckBox*>(widget)->setChecked(static_cast<CheckBox&>(control).Value() ==
+                                                    CheckBox::Checked);
         break;
     case Control::Kind::CommandButton:
         static_cast<QPushButton*>(widget)->setText(caption);

@@ -35,7 +35,8 @@ TEST(Startup, ASecondStartEndsAtOnceAndTheFirstRunsOnUndisturbed) {
         for (const std::vector<std::string>& arguments :
              std::vector<std::vector<std::string>>{{"/s"}, {"/c"}, {}, {"/p", "42"}}) {
             const pid_t second = session.start(arguments);
-            EXPECT_EQ(session.waitForExit(second, StartLimit), 0) << firstMode << testing::PrintToString(arguments);
+            EXPECT_EQ(session.waitForExit(second, StartLimit), 0)
+                << firstMode << testing::PrintToString(arguments);
             EXPECT_EQ(session.viewableTopLevelCount(), 1) << "the second start opened no window";
         }
         EXPECT_TRUE(session.isRunning(first)) << firstMode;

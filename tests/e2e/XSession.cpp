@@ -6,8 +6,8 @@
 #include <fcntl.h>
 #include <random>
 #include <spawn.h>
-#include <stdexcept>
 #include <sstream>
+#include <stdexcept>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -29,7 +29,8 @@ std::filesystem::path freshFolder() {
     return folder;
 }
 
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int stdoutFd, int stderrFd) {
+pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& env, int stdoutFd,
+            int stderrFd) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
@@ -68,9 +69,10 @@ XSession::XSession(int width, int height) : m_home(freshFolder()) {
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe");
     const int logFd = open((m_home / "xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    m_server = spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-                      std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
-                     baseEnvironment(), logFd, logFd);
+    m_server =
+        spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
+               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
+              baseEnvironment(), logFd, logFd);
     close(pipeFds[1]);
     close(logFd);
     std::string number;
@@ -127,7 +129,9 @@ bool XSession::isRunning(pid_t pid) const {
     return waitpid(pid, &status, WNOHANG) == 0;
 }
 
-void XSession::kill(pid_t pid, int signal) { ::kill(pid, signal); }
+void XSession::kill(pid_t pid, int signal) {
+    ::kill(pid, signal);
+}
 
 std::string XSession::run(const std::string& command) const {
     const std::string line = "DISPLAY=" + m_display + " " + command + " 2>/dev/null";

@@ -17,7 +17,9 @@ public:
         return value;
     }
     void reseed(std::uint64_t clockReading) override { m_fallback.reseed(clockReading); }
-    void script(const std::vector<float>& values) { m_values.insert(m_values.end(), values.begin(), values.end()); }
+    void script(const std::vector<float>& values) {
+        m_values.insert(m_values.end(), values.begin(), values.end());
+    }
 
 private:
     std::deque<float> m_values;
@@ -42,14 +44,18 @@ void TestPlatform::endAt(Millis time) {
     at(time, [this](Application&) { endAtOnce(); });
 }
 
-void TestPlatform::scriptRandom(std::vector<float> values) { m_random->script(values); }
+void TestPlatform::scriptRandom(std::vector<float> values) {
+    m_random->script(values);
+}
 
 std::uint64_t TestPlatform::seedClock() {
     ++m_reseeds;
     return static_cast<std::uint64_t>(m_now);
 }
 
-RandomSource& TestPlatform::randomSource() { return *m_random; }
+RandomSource& TestPlatform::randomSource() {
+    return *m_random;
+}
 
 void TestPlatform::runScriptUpTo(Application& app, Millis time) {
     while (!m_script.empty() && m_script.begin()->first <= time) {
@@ -59,7 +65,9 @@ void TestPlatform::runScriptUpTo(Application& app, Millis time) {
     }
 }
 
-void TestPlatform::pollInput(Application& app) { runScriptUpTo(app, m_now); }
+void TestPlatform::pollInput(Application& app) {
+    runScriptUpTo(app, m_now);
+}
 
 void TestPlatform::waitForInput(Application& app, std::optional<Millis> deadline) {
     m_waits.push_back(deadline);
@@ -97,7 +105,9 @@ void TestPlatform::endAtOnce() {
     throw ProgramEnded{};
 }
 
-std::filesystem::path TestPlatform::settingsFile() const { return m_settingsFolder / "Control.ini"; }
+std::filesystem::path TestPlatform::settingsFile() const {
+    return m_settingsFolder / "Control.ini";
+}
 
 std::int32_t TestPlatform::getPrivateProfileInt(std::string_view section, std::string_view key,
                                                 std::int32_t defaultValue, std::string_view fileName) {
@@ -111,9 +121,8 @@ bool TestPlatform::writePrivateProfileString(std::string_view section, std::stri
 }
 
 std::unique_ptr<NativeWindow> TestPlatform::createWindow(Form& form) {
-    auto window = std::make_unique<TestWindow>(*this, form, form.design().style == WindowStyle::Borderless
-                                                                ? TwipsSize{}
-                                                                : m_frame);
+    auto window = std::make_unique<TestWindow>(
+        *this, form, form.design().style == WindowStyle::Borderless ? TwipsSize{} : m_frame);
     m_windows[form.name()] = window.get();
     m_created.push_back(form.name());
     return window;

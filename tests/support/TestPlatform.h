@@ -70,8 +70,8 @@ public:
     double screenHeightTwips() override { return m_screenHeight; }
     int showCursor(bool show) override;
     [[noreturn]] void endAtOnce() override;
-    std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key, std::int32_t defaultValue,
-                                      std::string_view fileName) override;
+    std::int32_t getPrivateProfileInt(std::string_view section, std::string_view key,
+                                      std::int32_t defaultValue, std::string_view fileName) override;
     bool writePrivateProfileString(std::string_view section, std::string_view key, std::string_view value,
                                    std::string_view fileName) override;
     std::unique_ptr<NativeWindow> createWindow(Form& form) override;

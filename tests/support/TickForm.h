@@ -23,9 +23,12 @@ public:
     }
 
     void OnLoad() override { log.push_back("OnLoad"); }
-    void OnKeyDown(std::int16_t keyCode, std::int16_t) override { log.push_back("KeyDown " + std::to_string(keyCode)); }
+    void OnKeyDown(std::int16_t keyCode, std::int16_t) override {
+        log.push_back("KeyDown " + std::to_string(keyCode));
+    }
     void OnMouseMove(std::int16_t, std::int16_t, float x, float y) override {
-        log.push_back("MouseMove " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y)));
+        log.push_back("MouseMove " + std::to_string(static_cast<int>(x)) + "," +
+                      std::to_string(static_cast<int>(y)));
     }
 
     std::vector<std::string> log;
