@@ -1,4 +1,5 @@
 #include "platform/posix/InstanceLock.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -17,32 +18,10 @@ using veloria::lockFolder;
 
 namespace {
 
-constexpr unsigned kHangLimitSeconds = 10;
-
-// Runs `body` in a child process that a hang cannot keep alive; true when it returned true.
-bool inChild(const std::function<bool()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(kHangLimitSeconds);
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+using veloria::test::inChild;
 
 class InstanceLockTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "lock-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(m_folder, error);
-    }
-
     // A fresh folder per case: a lock taken in this process is held until the process ends.
     fs::path freshFolder(const std::string& name) {
         const fs::path folder = m_folder / name;
@@ -50,7 +29,8 @@ protected:
         return folder;
     }
 
-    fs::path m_folder;
+    veloria::test::TempFolder m_temp{"lock-test"};
+    const fs::path& m_folder = m_temp.path();
 };
 
 TEST_F(InstanceLockTest, SecondInstanceIsRefusedWhileTheFirstHoldsTheLock) {

@@ -1,4 +1,5 @@
 #include "platform/posix/ProfileFile.h"
+#include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace {
 constexpr std::string_view kSection = "Screen Saver.Veloria";
 constexpr std::int32_t kDefault = 77; // not 1, so that a default is never mistaken for a stored 1
 constexpr uid_t kNobody = 65534;
-constexpr unsigned kHangLimitSeconds = 10;
+using veloria::test::inChild;
 const std::string kGirl1 = "\x8F\x97\x82\xCC\x8E\x71"s + "1";
 const std::string kGirl2 = "\x8F\x97\x82\xCC\x8E\x71"s + "2";
 
@@ -51,37 +52,11 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-// Runs `body` in a child process, for limits and identities the test process must not keep, and so that
-// a hang ends in a failure.
-bool inChild(const std::function<bool()>& body) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        alarm(kHangLimitSeconds);
-        _exit(body() ? 0 : 1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "profile-test-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        m_folder = pattern;
-        m_file = m_folder / "Control.ini";
-    }
-    void TearDown() override {
-        std::error_code error;
-        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(m_folder, error)) {
-            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add, error);
-        }
-        fs::remove_all(m_folder, error);
-    }
-
-    fs::path m_folder;
-    fs::path m_file;
+    veloria::test::TempFolder m_temp{"profile-test"};
+    const fs::path& m_folder = m_temp.path();
+    const fs::path m_file = m_folder / "Control.ini";
 };
 
 struct ReadCase {

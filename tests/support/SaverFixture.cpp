@@ -2,27 +2,12 @@
 
 #include <fstream>
 #include <iterator>
-#include <random>
 
 namespace veloria::test {
 
-namespace {
+SaverFixture::SaverFixture() : platform(m_folder) {}
 
-std::filesystem::path freshFolder() {
-    std::random_device device;
-    auto folder = std::filesystem::temp_directory_path() / ("veloria-test-" + std::to_string(device()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
-
-} // namespace
-
-SaverFixture::SaverFixture() : m_folder(freshFolder()), platform(m_folder) {}
-
-SaverFixture::~SaverFixture() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_folder, ignored);
-}
+SaverFixture::~SaverFixture() = default;
 
 void SaverFixture::writeSettings(const std::string& bytes) const {
     std::ofstream(platform.settingsFile(), std::ios::binary) << bytes;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/SaverProgram.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestPlatform.h"
 #include "toolkit/Application.h"
 
@@ -23,7 +24,8 @@ protected:
     // Runs SaverMain to its end; true when it ended the program at once instead of returning.
     bool runSaverMain();
 
-    std::filesystem::path m_folder;
+    TempFolder m_temp{"veloria-test"};
+    const std::filesystem::path& m_folder = m_temp.path();
     TestPlatform platform;
     Application app{platform};
     SaverProgram program{app};
