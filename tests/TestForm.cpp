@@ -42,12 +42,13 @@ TEST_F(FormTest, ACheckBoxChangedByCodeRunsItsClickInsideTheStatement) {
 
 TEST_F(FormTest, UserInputRunsHandlersInTheNextPassInOrder) {
     TickForm& f = form.get();
-    app.postClick(f.Check1, CheckBox::Unchecked);
+    app.postClick(f.Check1);
     app.postKeyDown(f, 65, 0);
     app.postClick(f.Command1);
+    app.postClick(f.Check1); // a quick second click is a second change
     EXPECT_EQ(f.log, Log{"OnLoad"}) << "nothing runs before DoEvents";
     app.DoEvents();
-    EXPECT_EQ(f.log, (Log{"OnLoad", "Check1 0", "KeyDown 65", "Command1"}));
+    EXPECT_EQ(f.log, (Log{"OnLoad", "Check1 0", "KeyDown 65", "Command1", "Check1 1"}));
 }
 
 TEST_F(FormTest, APointerMoveOverAVisibleImageIsLost) {
@@ -79,6 +80,17 @@ TEST_F(FormTest, UnloadingFromItsOwnHandlerIsSafeAndTheNextReferenceLoadsAFreshF
     EXPECT_EQ(platform.window("TickForm"), nullptr) << "the window goes with the form";
     EXPECT_EQ(form->Check1.Value(), CheckBox::Checked) << "design values again";
     EXPECT_EQ(made, 2);
+}
+
+TEST_F(FormTest, AControlThatGoesLeavesItsFormsLists) {
+    TickForm& f = form.get();
+    const std::size_t images = f.images().size();
+    {
+        ImageControl passing(f, "Passing", {0, 0, 640, 480, true}, Stretch::Yes);
+        EXPECT_EQ(f.imageAt(5, 5), &passing);
+    }
+    EXPECT_EQ(f.images().size(), images);
+    EXPECT_EQ(f.imageAt(5, 5), nullptr);
 }
 
 TEST_F(FormTest, TheCloseBoxUnloadsAFormThatHasNoHandlerForIt) {

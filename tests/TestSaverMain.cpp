@@ -89,19 +89,23 @@ TEST_F(SaverMainTest, AnotherRunningInstanceEndsTheProgramBeforeAnythingIsReadOr
 TEST_F(SaverMainTest, TheSwitchesAreInPlaceWhenTheDialogLoads) {
     writeSettings("[Screen Saver.Veloria]\r\nVeloria=0\r\n");
     platform.setCommandLine("/c");
+    bool dialogWasUp = false;
     platform.at(10, [&](Application&) {
+        dialogWasUp = program.Form2.isLoaded() && program.Form2->isVisible();
         EXPECT_EQ(program.settings.AllowVeloria, 0);
         EXPECT_EQ(program.settings.AllowGirl1, 1);
         app.postClose(program.Form2.get());
     });
     EXPECT_FALSE(runSaverMain());
+    EXPECT_TRUE(dialogWasUp);
 }
 
 TEST_F(SaverMainTest, TheLoopSleepsBetweenPassesInsteadOfSpinning) {
     platform.setCommandLine("/s");
-    // Two moves of input and then an hour of nothing: each pass is followed by one wait, never a spin.
+    // Two moves of input (along one column) and then an hour of nothing: each pass is followed by one
+    // wait, never a spin.
     platform.at(1000, [&](Application&) { app.postMouseMove(program.Form1.get(), 0, 0, 5, 5); });
-    platform.at(2000, [&](Application&) { app.postMouseMove(program.Form1.get(), 0, 0, 6, 5); });
+    platform.at(2000, [&](Application&) { app.postMouseMove(program.Form1.get(), 0, 0, 5, 9); });
     platform.endAt(3'600'000);
 
     EXPECT_TRUE(runSaverMain());

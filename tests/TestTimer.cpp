@@ -59,6 +59,15 @@ TEST_F(TimerTest, ASlowPassDoesNotBurstTicksToCatchUp) {
     EXPECT_EQ(app.nextTimerDue(), 1500);
 }
 
+TEST_F(TimerTest, ATimerWithoutAPositiveIntervalNeverTicks) {
+    form->TimerA.setEnabled(false);
+    form->TimerB.setEnabled(false);
+    Timer zero(form.get(), "Zero", 0, true, [this] { form->ticks.emplace_back("Zero", app.now()); });
+    EXPECT_EQ(app.nextTimerDue(), std::nullopt) << "nothing to wait for, so the loop cannot spin on it";
+    platform.runUntil(app, 1000);
+    EXPECT_TRUE(form->ticks.empty());
+}
+
 TEST_F(TimerTest, AnUnloadedFormsTimersStopAndLeaveNoDeadline) {
     platform.runUntil(app, 300);
     form->unload();

@@ -108,7 +108,7 @@ void Application::dispatch(const InputEvent& event) {
             break;
         Control* control = form->controls()[event.controlIndex];
         if (control->kind() == Control::Kind::CheckBox)
-            static_cast<CheckBox*>(control)->setValue(event.code);
+            static_cast<CheckBox*>(control)->toggle();
         else if (control->kind() == Control::Kind::CommandButton)
             static_cast<WidgetControl*>(control)->click();
         break;
@@ -128,12 +128,11 @@ void Application::postMouseMove(const Form& form, std::int16_t button, std::int1
     m_input.push_back({InputEvent::Type::MouseMove, form.serial(), 0, button, shift, x, y});
 }
 
-void Application::postClick(const Control& control, int value) {
+void Application::postClick(const Control& control) {
     const auto& controls = control.form().controls();
     const auto index =
         static_cast<std::size_t>(std::find(controls.begin(), controls.end(), &control) - controls.begin());
-    m_input.push_back(
-        {InputEvent::Type::Click, control.form().serial(), index, static_cast<std::int16_t>(value), 0, 0, 0});
+    m_input.push_back({InputEvent::Type::Click, control.form().serial(), index, 0, 0, 0, 0});
 }
 
 void Application::postClose(const Form& form) {

@@ -46,8 +46,8 @@ public:
     // Input from the platform, handled by the next DoEvents in the order it came.
     void postKeyDown(const Form& form, std::int16_t keyCode, std::int16_t shift);
     void postMouseMove(const Form& form, std::int16_t button, std::int16_t shift, float x, float y);
-    // A user's click on a button, or a user's change of a check box to value.
-    void postClick(const Control& control, int value = 0);
+    // A user's click on a button or a check box (which the click toggles).
+    void postClick(const Control& control);
     // The user closed the form's window with its close box.
     void postClose(const Form& form);
 

@@ -18,6 +18,8 @@ public:
     int Value() const { return m_value; }
     // A change of state, from code or from the user, runs the Click handler at once, before this returns.
     void setValue(int value);
+    // What a user's click does: ticks a box that is not ticked, unticks a ticked one.
+    void toggle() { setValue(m_value == Checked ? Unchecked : Checked); }
 
 private:
     int m_value;

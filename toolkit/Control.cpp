@@ -11,6 +11,10 @@ Control::Control(Form& form, Kind kind, std::string name, const ControlDesign& d
     form.addControl(*this);
 }
 
+Control::~Control() {
+    m_form.removeControl(*this);
+}
+
 void Control::changed() {
     m_form.controlChanged(*this);
 }

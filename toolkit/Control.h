@@ -31,7 +31,7 @@ public:
 
     Control(Form& form, Kind kind, std::string name, const ControlDesign& design,
             Control* container = nullptr);
-    virtual ~Control() = default;
+    virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 

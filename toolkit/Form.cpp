@@ -122,6 +122,11 @@ void Form::addImage(ImageControl& image) {
     m_images.push_back(&image);
 }
 
+void Form::removeControl(Control& control) {
+    std::erase(m_controls, &control);
+    std::erase_if(m_images, [&](const ImageControl* image) { return image == &control; });
+}
+
 const ImageControl* Form::imageAt(float x, float y) const {
     const int px = static_cast<int>(x);
     const int py = static_cast<int>(y);

@@ -87,6 +87,7 @@ public:
     void load(std::function<void()> onUnloaded);
     void addControl(Control& control);
     void addImage(ImageControl& image);
+    void removeControl(Control& control);
     void controlChanged(Control& control);
     void invalidate(const PixelRect& area);
     // Hands the area changed since the last call to the window for repainting.

@@ -13,7 +13,7 @@ struct InputEvent {
     Type type = Type::KeyDown;
     std::uint64_t formSerial = 0;
     std::size_t controlIndex = 0; // Click: the control's place in its form
-    std::int16_t code = 0;        // KeyDown: key code; MouseMove: buttons; Click: the check box's new value
+    std::int16_t code = 0;        // KeyDown: key code; MouseMove: buttons
     std::int16_t shift = 0;
     float x = 0;
     float y = 0;

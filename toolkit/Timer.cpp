@@ -24,7 +24,8 @@ void Timer::setEnabled(bool enabled) {
 }
 
 std::optional<Millis> Timer::due() const {
-    if (!m_enabled || !m_form.isLoaded())
+    // A timer without a positive interval never ticks.
+    if (!m_enabled || m_interval <= 0 || !m_form.isLoaded())
         return std::nullopt;
     return m_due;
 }

@@ -27,8 +27,9 @@ int twipsToPixels(double twips) {
 }
 
 Qt::WindowFlags flagsFor(WindowStyle style) {
+    // A tool window stays out of the task bar.
     if (style == WindowStyle::Borderless)
-        return Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
            Qt::MSWindowsFixedSizeDialogHint;
 }
@@ -105,6 +106,13 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
     m_form.app().postMouseMove(m_form, buttonState(event->buttons()), shiftState(event->modifiers()),
                                static_cast<float>(std::floor(at.x())),
                                static_cast<float>(std::floor(at.y())));
+}
+
+bool FormWidget::focusNextPrevChild(bool next) {
+    // The scene has no controls to move between: Tab is a key like any other and goes to the form.
+    if (m_form.design().style == WindowStyle::Borderless)
+        return false;
+    return QWidget::focusNextPrevChild(next);
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {

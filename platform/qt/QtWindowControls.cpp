@@ -64,11 +64,12 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
     case Control::Kind::CheckBox: {
         auto* box = new QCheckBox(caption, parent);
         auto& checkBox = static_cast<CheckBox&>(control);
-        QObject::connect(box, &QCheckBox::clicked, box, [this, &checkBox](bool checked) {
-            // The toolkit owns the state: undo Qt's own toggle until the toolkit has handled the click.
+        QObject::connect(box, &QCheckBox::clicked, box, [this, &checkBox] {
+            // The toolkit owns the state: undo Qt's own toggle and let the toolkit toggle when it handles
+            // the click, so that two quick clicks are two changes.
             QSignalBlocker blocker(widgetOf(checkBox));
             static_cast<QCheckBox*>(widgetOf(checkBox))->setChecked(checkBox.Value() == CheckBox::Checked);
-            m_form.app().postClick(checkBox, checked ? CheckBox::Checked : CheckBox::Unchecked);
+            m_form.app().postClick(checkBox);
         });
         widget = box;
         break;

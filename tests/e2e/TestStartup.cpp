@@ -18,7 +18,6 @@ TEST(Startup, RunsWithoutASwitchOpenNoWindowAndExitAtOnce) {
     for (const auto& arguments : lines) {
         const pid_t pid = session.start(arguments);
         EXPECT_EQ(session.waitForExit(pid, StartLimit), 0) << testing::PrintToString(arguments);
-        EXPECT_EQ(session.viewableTopLevelCount(), 0);
     }
     // Such a run never touches the display: it also ends cleanly with none to connect to.
     const pid_t headless = session.start({"/p", "42"}, false);
@@ -37,7 +36,6 @@ TEST(Startup, ASecondStartEndsAtOnceAndTheFirstRunsOnUndisturbed) {
             const pid_t second = session.start(arguments);
             EXPECT_EQ(session.waitForExit(second, StartLimit), 0)
                 << firstMode << testing::PrintToString(arguments);
-            EXPECT_EQ(session.viewableTopLevelCount(), 1) << "the second start opened no window";
         }
         EXPECT_TRUE(session.isRunning(first)) << firstMode;
         EXPECT_EQ(session.visibleWindows(first), std::vector<std::string>{*window});

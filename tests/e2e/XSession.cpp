@@ -166,19 +166,4 @@ std::optional<std::string> XSession::waitForWindow(pid_t pid, std::chrono::milli
     return std::nullopt;
 }
 
-int XSession::viewableTopLevelCount() const {
-    std::istringstream lines(run("xwininfo -root -children"));
-    int count = 0;
-    for (std::string line; std::getline(lines, line);) {
-        // Child lines start with the window id; the header lines name the root and its parent.
-        const auto id = line.find_first_not_of(' ');
-        if (id == std::string::npos || line.compare(id, 2, "0x") != 0)
-            continue;
-        const std::string info = run("xwininfo -id " + line.substr(id, line.find(' ', id) - id));
-        if (info.find("IsViewable") != std::string::npos)
-            ++count;
-    }
-    return count;
-}
-
 } // namespace veloria::e2e

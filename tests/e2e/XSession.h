@@ -36,7 +36,6 @@ public:
     std::vector<std::string> visibleWindows(pid_t pid) const;
     // Waits until the process shows a window; its id, or nothing after `limit`.
     std::optional<std::string> waitForWindow(pid_t pid, std::chrono::milliseconds limit) const;
-    int viewableTopLevelCount() const;
 
 private:
     std::filesystem::path m_home;

@@ -30,12 +30,15 @@ TempFolder::~TempFolder() {
 
 bool inChild(const std::function<bool()>& body) {
     const pid_t pid = fork();
+    if (pid < 0)
+        return false;
     if (pid == 0) {
         alarm(HangLimitSeconds);
         _exit(body() ? 0 : 1);
     }
     int status = 0;
-    waitpid(pid, &status, 0);
+    if (waitpid(pid, &status, 0) != pid)
+        return false;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
