@@ -22,6 +22,8 @@ const ModeCase modeCases[] = {
     {"/s:1 /p", Shown::Scene}, {"abc/c", Shown::Dialog},
 };
 
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << '"' << c.commandLine << '"'; }
+
 class ModeTest : public SaverFixture, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(ModeTest, ChoosesTheWindowFromTheCommandLineAfterReadingTheSwitches) {

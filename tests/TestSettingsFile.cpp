@@ -29,6 +29,8 @@ const ReadCase readCases[] = {
     {"NotANumber", Section + "Veloria=abc\r\n", 0},
 };
 
+void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
+
 class ReadSwitchesTest : public SaverFixture, public ::testing::WithParamInterface<ReadCase> {};
 
 TEST_P(ReadSwitchesTest, ReadsEachSwitchWithDefaultOneAndOutOfRangeAsForbidden) {
