@@ -58,12 +58,6 @@ QImage blankIcon() {
     return image;
 }
 
-void prepare(QPainter& painter, const QRect& figure) {
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setClipRect(figure);
-}
-
 bool opaqueAt(const QImage& image, int x, int y) {
     return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tools/draw/FigureClip.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -25,8 +27,6 @@ QPainterPath polygon(std::initializer_list<QPointF> points);
 
 // A transparent 48x48 canvas.
 QImage blankIcon();
-// Anti-aliased, no pen, clipped to the figure: the shapes overshoot its edges a little, the clip sets them.
-void prepare(QPainter& painter, const QRect& figure);
 
 bool opaqueAt(const QImage& image, int x, int y);
 // Alpha snapped to 0 or 255 at the writer's threshold, so the stored mask is exactly the drawn one; then
