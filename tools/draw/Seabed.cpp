@@ -25,6 +25,9 @@ constexpr int BandTop = 55;     // the blue band's upper edge, before its waves
 constexpr int SandLevel = 120;  // the sand surface's mean row
 constexpr int SlopeStart = 955; // from here the sand falls away to the bottom row at RightEdge
 constexpr std::uint32_t SandSeed = 7;
+constexpr QRgb DeepWater = qRgb(4, 26, 84); // what far plants fade towards
+constexpr double FarHaze = 0.75;            // how much of a far plant's colour the water takes
+constexpr int FarRise = 4;                  // far plants stand this far up the band, behind the near ones
 
 int sandTop(int x, const Layout& layout) {
     const double wave = 4.0 * std::sin(x / 53.0) + 2.5 * std::sin(x / 17.0 + 1.0) + 1.5 * std::sin(x / 7.0);
@@ -68,13 +71,24 @@ void drawDistantReefs(QImage& image, const Layout& layout) {
     }
 }
 
+// Broad, soft patches of warmer and greyer sand, the same in both strips.
+double sandPatch(int x, int y) {
+    return 0.5 * std::sin(x / 47.0 + 0.8 * std::sin(y / 11.0)) + 0.35 * std::sin(x / 19.0 + y / 7.0 + 2.0) +
+           0.15 * std::sin(x / 113.0);
+}
+
 QRgb sandColour(int x, int y, int depth) {
     const double shade = std::clamp(depth / 26.0, 0.0, 1.0);
     const double speck = seafloor::unit(x, y, SandSeed);
-    int r = static_cast<int>(216 - 70 * shade), g = static_cast<int>(186 - 76 * shade),
-        b = static_cast<int>(132 - 66 * shade);
-    if (speck < 0.09) { // brown grains
+    const double patch = sandPatch(x, y) * 9.0;
+    const double crest = depth <= 1 ? 14.0 : depth <= 3 ? 6.0 : 0.0; // the lit top of the sand
+    int r = static_cast<int>(216 - 70 * shade + patch + crest),
+        g = static_cast<int>(186 - 76 * shade + crest),
+        b = static_cast<int>(132 - 66 * shade - patch * 0.6 + crest * 0.7);
+    if (speck < 0.08) { // brown grains
         r -= 60, g -= 50, b -= 35;
+    } else if (speck < 0.1) { // grey grit
+        r -= 45, g -= 30, b -= 5;
     } else if (speck > 0.95) { // pale grains and shell grit
         r = std::min(255, r + 35), g = std::min(255, g + 35), b = std::min(255, b + 40);
     }
@@ -96,7 +110,7 @@ void drawSand(QImage& image, const Layout& layout) {
     }
 }
 
-// Outside the figure's box everything is black; the box's own corners of the catalogue are kept.
+// Outside the figure's box everything is black; the sand's two bottom corners are kept.
 void clampToFrame(QImage& image, const Layout& layout) {
     for (int y = 0; y < Height; ++y) {
         for (int x = 0; x < Width; ++x) {
@@ -127,15 +141,44 @@ int topmostRow(const Plant& plant, int baseRow) {
     return Height;
 }
 
-// The tallest plant is shrunk until its highest tip just touches the strip's top row, so it is not
-// cut flat there.
+// The tallest plant is grown or shrunk until its highest tip just touches the strip's top row, so it
+// is not cut flat there.
 Layout fitTallest(Layout layout) {
+    constexpr int MostGrowth = 80;
     const auto tallest = std::max_element(layout.plants.begin(), layout.plants.end(),
                                           [](const Plant& a, const Plant& b) { return a.height < b.height; });
     const int baseRow = sandTop(tallest->x, layout) + 5;
+    for (int grown = 0; grown < MostGrowth && topmostRow(*tallest, baseRow) > layout.top; ++grown)
+        ++tallest->height;
     while (tallest->height > 1 && topmostRow(*tallest, baseRow) < layout.top)
         --tallest->height;
     return layout;
+}
+
+// A far plant takes on the colour of the water between it and the eye.
+Plant hazed(Plant plant) {
+    const QColor c(plant.colour), water(DeepWater);
+    const auto blend = [](int near, int far) {
+        return static_cast<int>(std::lround(near * (1.0 - FarHaze) + far * FarHaze));
+    };
+    plant.colour =
+        qRgb(blend(c.red(), water.red()), blend(c.green(), water.green()), blend(c.blue(), water.blue()));
+    return plant;
+}
+
+// Far plants stand on the far reef, their feet in its haze.
+void drawFarPlants(QImage& image, const Layout& layout) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Plant& plant : layout.farPlants)
+        seafloor::drawPlant(painter, hazed(plant), sandTop(plant.x, layout) - FarRise);
+}
+
+void drawPlants(QImage& image, const Layout& layout) {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const Plant& plant : layout.plants)
+        seafloor::drawPlant(painter, plant, sandTop(plant.x, layout) + 5);
 }
 
 QImage drawStrip(const Layout& unfitted) {
@@ -143,13 +186,9 @@ QImage drawStrip(const Layout& unfitted) {
     QImage image(Width, Height, QImage::Format_ARGB32);
     image.fill(qRgb(0, 0, 0));
     drawBand(image, layout);
+    drawFarPlants(image, layout);
     drawDistantReefs(image, layout);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        for (const Plant& plant : layout.plants)
-            seafloor::drawPlant(painter, plant, sandTop(plant.x, layout) + 5);
-    }
+    drawPlants(image, layout);
     drawSand(image, layout);
     {
         QPainter painter(&image);

@@ -1,15 +1,21 @@
 #include "tools/draw/SeabedPlants.h"
 
+#include "tools/draw/SeabedCorals.h"
+
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace art::seafloor {
 
 namespace {
 
 constexpr double Up = -std::numbers::pi / 2;
+constexpr int FrondSteps = 24;
+constexpr double CurlStart = 0.8; // the part of a frond's length after which its tip curls over
 
 std::uint32_t mix(std::uint32_t h) {
     h ^= h >> 16;
@@ -19,76 +25,57 @@ std::uint32_t mix(std::uint32_t h) {
     return h ^ (h >> 16);
 }
 
-double seeded(std::uint32_t seed, int n) {
-    return unit(n, 0, seed * 977u + 13u);
-}
-
-QColor shaded(QRgb colour, double light) {
-    const QColor c(colour);
-    return light >= 1.0 ? c.lighter(static_cast<int>(100 * light)) : c.darker(static_cast<int>(100 / light));
-}
-
-// A coral branch and, below the last level, its forks; branches thin and lighten towards the tips.
-// The whole tree is drawn twice, a dark rim first and the lit core over it, so joints stay clean.
-struct Brancher {
-    QPainter& painter;
-    const Plant& plant;
-    double spread;
-    int forks;
-    bool rim = true;
-
-    void grow(QPointF from, double angle, double length, double width, int depth, int id) const {
-        const double bend = (seeded(plant.seed, id) - 0.5) * 0.5;
-        const QPointF to = from + QPointF(std::cos(angle + bend), std::sin(angle + bend)) * length;
-        const QColor colour =
-            rim ? shaded(plant.colour, 0.45) : shaded(plant.colour, 0.8 + 0.1 * (4 - depth));
-        painter.setPen(QPen(colour, rim ? width + 1.6 : width, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(from, to);
-        if (depth == 0) {
-            painter.setPen(QPen(rim ? colour : shaded(plant.colour, 1.35), (rim ? width + 1.6 : width) * 1.3,
-                                Qt::SolidLine, Qt::RoundCap));
-            painter.drawPoint(to);
-            return;
-        }
-        for (int i = 0; i < forks; ++i) {
-            const double offset = forks == 1 ? 0.0 : spread * (i / (forks - 1.0) - 0.5);
-            const double jitter = (seeded(plant.seed, id * 7 + i) - 0.5) * 0.35;
-            const double shrink = 0.68 + 0.15 * seeded(plant.seed, id * 11 + i);
-            grow(to, angle + offset + jitter, length * shrink, std::max(1.2, width * 0.72), depth - 1,
-                 id * 4 + i + 1);
-        }
-    }
+struct Frond {
+    QPointF base;
+    double height, width, phase, sway, curl;
 };
 
-void drawCoral(QPainter& painter, const Plant& plant, QPointF base, double spread, int forks, double trunk,
-               double width, int depth) {
-    for (bool rim : {true, false})
-        Brancher{painter, plant, spread, forks, rim}.grow(base, Up, plant.height * trunk, width, depth, 0);
+QPointF spine(const Frond& f, double t) {
+    const double s = std::max(0.0, t - CurlStart) / (1.0 - CurlStart);
+    return f.base + QPointF(f.sway * std::sin(f.phase + t * 3.5) * t + f.curl * 7.0 * s * s,
+                            -f.height * t + 4.0 * s * s * s);
 }
 
-void drawWeed(QPainter& painter, const Plant& plant, QPointF base) {
-    const double phase = seeded(plant.seed, 1) * 6.0;
-    const double sway = 3.0 + 5.0 * seeded(plant.seed, 2);
-    QPainterPath stem(base);
-    constexpr int Steps = 16;
-    for (int i = 1; i <= Steps; ++i) {
-        const double t = i / double(Steps);
-        stem.lineTo(base + QPointF(sway * std::sin(phase + t * 4.0) * t, -plant.height * t));
+// A frond is a ribbon narrowing to its tip, outlined dark, lit down its left side.
+void drawFrond(QPainter& painter, QRgb colour, const Frond& f) {
+    std::vector<QPointF> points, normals;
+    for (int i = 0; i <= FrondSteps; ++i) {
+        const double t = i / double(FrondSteps);
+        const QPointF d = spine(f, std::min(1.0, t + 0.01)) - spine(f, std::max(0.0, t - 0.01));
+        const double length = std::max(0.001, std::hypot(d.x(), d.y()));
+        points.push_back(spine(f, t));
+        normals.push_back(QPointF(-d.y() / length, d.x() / length) * (f.width * (1.0 - 0.75 * t) + 0.5) *
+                          0.5);
     }
-    painter.setPen(QPen(shaded(plant.colour, 0.6), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(stem);
-    painter.setPen(QPen(QColor(plant.colour), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(stem);
-    // Blades leaning up and out, alternating sides, shorter towards the tip.
-    for (int i = 2; i < Steps; i += 2) {
-        const QPointF at = stem.pointAtPercent(i / double(Steps));
-        const double side = (i / 2) % 2 == 0 ? 1.0 : -1.0;
-        const double reach = 9.0 * (1.0 - i / double(Steps)) + 3.0;
-        QPainterPath blade(at);
-        blade.quadTo(at + QPointF(side * reach * 0.9, -reach * 0.2), at + QPointF(side * reach, -reach));
-        painter.setPen(
-            QPen(shaded(plant.colour, i % 4 == 0 ? 1.25 : 0.85), 2.0, Qt::SolidLine, Qt::RoundCap));
-        painter.drawPath(blade);
+    const auto ribbon = [&](double scale, QPointF shift) {
+        QPolygonF outline;
+        for (std::size_t i = 0; i < points.size(); ++i)
+            outline << points[i] + normals[i] * scale + shift;
+        for (std::size_t i = points.size(); i-- > 0;)
+            outline << points[i] - normals[i] * scale + shift;
+        return outline;
+    };
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(shaded(colour, 0.5));
+    painter.drawPolygon(ribbon(1.0, {}).united(ribbon(1.0, QPointF(0.6, 0.6))));
+    painter.setBrush(QColor(colour));
+    painter.drawPolygon(ribbon(0.7, {}));
+    painter.setBrush(shaded(colour, 1.35));
+    painter.drawPolygon(ribbon(0.25, QPointF(-f.width * 0.15, 0)));
+}
+
+// A weed: two or three fronds from one holdfast, of different heights, widths and curls.
+void drawWeed(QPainter& painter, const Plant& plant, QPointF base) {
+    const int fronds = 2 + static_cast<int>(plant.seed % 2);
+    for (int i = 0; i < fronds; ++i) {
+        const double h = plant.height * (i == 0 ? 1.0 : 0.55 + 0.3 * seeded(plant.seed, i + 10));
+        const Frond frond{base + QPointF((i - (fronds - 1) / 2.0) * 3.0, 0),
+                          h,
+                          2.2 + 3.2 * seeded(plant.seed, i + 20),
+                          seeded(plant.seed, i + 30) * 6.0,
+                          2.5 + 5.0 * seeded(plant.seed, i + 40),
+                          seeded(plant.seed, i + 50) < 0.5 ? -1.0 : 1.0};
+        drawFrond(painter, plant.colour, frond);
     }
 }
 
@@ -97,16 +84,19 @@ void drawTubes(QPainter& painter, const Plant& plant, QPointF base) {
     for (int i = 0; i < Tubes; ++i) {
         const double x = base.x() + (i - 1.5) * 6.0 + seeded(plant.seed, i) * 2.0;
         const double h = plant.height * (0.55 + 0.45 * seeded(plant.seed, i + 9));
-        const QRectF body(x - 2.5, base.y() - h, 5.0, h);
+        const QRectF body(x - 2.8, base.y() - h, 5.6, h);
         QLinearGradient light(body.topLeft(), body.topRight());
-        light.setColorAt(0.0, shaded(plant.colour, 0.6));
-        light.setColorAt(0.4, shaded(plant.colour, 1.2));
-        light.setColorAt(1.0, shaded(plant.colour, 0.5));
-        painter.setPen(Qt::NoPen);
+        light.setColorAt(0.0, shaded(plant.colour, 0.55));
+        light.setColorAt(0.35, shaded(plant.colour, 1.2));
+        light.setColorAt(1.0, shaded(plant.colour, 0.45));
+        painter.setPen(QPen(shaded(plant.colour, 0.35), 0.8));
         painter.setBrush(light);
         painter.drawRoundedRect(body, 2.0, 2.0);
-        painter.setBrush(shaded(plant.colour, 1.5));
-        painter.drawEllipse(QRectF(x - 3.0, base.y() - h - 1.5, 6.0, 3.0));
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(shaded(plant.colour, 1.5)); // the lit lip, and the dark opening inside it
+        painter.drawEllipse(QRectF(x - 3.2, base.y() - h - 1.6, 6.4, 3.2));
+        painter.setBrush(shaded(plant.colour, 0.3));
+        painter.drawEllipse(QRectF(x - 1.8, base.y() - h - 0.9, 3.6, 1.6));
     }
 }
 
@@ -136,6 +126,10 @@ void drawStarfish(QPainter& painter, const Plant& plant, QPointF base) {
     painter.drawPath(star);
 }
 
+// Staghorn: long forking arms; finger coral: few, thick, with swollen tips.
+constexpr BranchShape Staghorn{3, 1.25, 0.3, 7.5, 2.4, 3, 1.35};
+constexpr BranchShape Finger{2, 1.0, 0.42, 6.5, 4.0, 2, 1.15};
+
 } // namespace
 
 double unit(int x, int y, std::uint32_t seed) {
@@ -144,22 +138,40 @@ double unit(int x, int y, std::uint32_t seed) {
     return (h >> 8) / double(1u << 24);
 }
 
+double seeded(std::uint32_t seed, int n) {
+    return unit(n, 0, seed * 977u + 13u);
+}
+
+QColor shaded(QRgb colour, double light) {
+    const QColor c(colour);
+    return light >= 1.0 ? c.lighter(static_cast<int>(100 * light)) : c.darker(static_cast<int>(100 / light));
+}
+
 void drawPlant(QPainter& painter, const Plant& plant, int baseRow) {
     const QPointF base(plant.x, baseRow);
-    // Trunk lengths chosen so the forks' tips end about plant.height above the base.
     switch (plant.kind) {
     case PlantKind::Weed:
         return drawWeed(painter, plant, base);
     case PlantKind::BranchCoral:
-        return drawCoral(painter, plant, base, 1.1, 3, 0.42, 5.0, 3);
+        return drawBranching(painter, plant, base, Staghorn);
     case PlantKind::FanCoral:
-        return drawCoral(painter, plant, base, 1.5, 3, 0.38, 3.0, 3);
+        return drawSeaFan(painter, plant, base);
     case PlantKind::KnobCoral:
-        return drawCoral(painter, plant, base, 1.2, 2, 0.45, 5.5, 2);
+        return drawBranching(painter, plant, base, Finger);
     case PlantKind::TubeCoral:
         return drawTubes(painter, plant, base);
+    case PlantKind::BrainCoral:
+        return drawMound(painter, plant, base, true);
+    case PlantKind::BoulderCoral:
+        return drawMound(painter, plant, base, false);
+    case PlantKind::Anemone:
+        return drawAnemone(painter, plant, base);
+    case PlantKind::Rock:
+        return drawRock(painter, plant, base);
     case PlantKind::Pebble:
         return drawPebble(painter, plant, base);
+    case PlantKind::Shell:
+        return drawShell(painter, plant, base);
     case PlantKind::Starfish:
         return drawStarfish(painter, plant, base);
     }
