@@ -58,6 +58,19 @@ QImage blankIcon() {
     return image;
 }
 
+void shade(QPainter& painter, const QPainterPath& shape, QPointF lit, QPointF dark, int lightAlpha,
+           int darkAlpha) {
+    QLinearGradient light(lit, dark);
+    light.setColorAt(0.0, QColor(255, 255, 255, lightAlpha));
+    light.setColorAt(0.45, QColor(255, 255, 255, 0));
+    light.setColorAt(0.6, QColor(0, 0, 0, 0));
+    light.setColorAt(1.0, QColor(0, 0, 0, darkAlpha));
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    painter.fillPath(shape, light);
+    painter.restore();
+}
+
 bool opaqueAt(const QImage& image, int x, int y) {
     return image.rect().contains(x, y) && qAlpha(image.pixel(x, y)) != 0;
 }

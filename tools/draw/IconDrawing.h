@@ -28,6 +28,11 @@ QPainterPath polygon(std::initializer_list<QPointF> points);
 // A transparent 48x48 canvas.
 QImage blankIcon();
 
+// Light falling from lit towards dark: brightens the lit side of a shape (white at lightAlpha) and darkens
+// the far side (black at darkAlpha), keeping the shape's alpha.
+void shade(QPainter& painter, const QPainterPath& shape, QPointF lit, QPointF dark, int lightAlpha,
+           int darkAlpha);
+
 bool opaqueAt(const QImage& image, int x, int y);
 // Alpha snapped to 0 or 255 at the writer's threshold, so the stored mask is exactly the drawn one; then
 // the rim darkened, fully where the figure is thick behind it, and only to thinKeep percent on parts one

@@ -21,17 +21,9 @@ using namespace icon;
 
 constexpr int ThinKeep = 75; // spines and streamers one pixel thick stay light
 
-// Light from above: brightens the top of a shape and darkens its bottom, keeping its alpha.
+// Light from above: brightens the top of a body and darkens its belly.
 void shade(QPainter& painter, const QPainterPath& shape, qreal top, qreal bottom) {
-    QLinearGradient light(0, top, 0, bottom);
-    light.setColorAt(0.0, QColor(255, 255, 255, 90));
-    light.setColorAt(0.45, QColor(255, 255, 255, 0));
-    light.setColorAt(0.6, QColor(0, 0, 0, 0));
-    light.setColorAt(1.0, QColor(0, 0, 0, 110));
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillPath(shape, light);
-    painter.restore();
+    icon::shade(painter, shape, QPointF(0, top), QPointF(0, bottom), 90, 110);
 }
 
 void eye(QPainter& painter, QPointF centre, qreal radius, const QColor& iris) {

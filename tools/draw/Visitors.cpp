@@ -22,17 +22,9 @@ using namespace icon;
 
 constexpr int ThinKeep = 80; // fins and spines one or two pixels thick stay light
 
-// Light from the upper left: brightens one side of a shape and darkens the other, keeping its alpha.
+// Light from the upper left: brightens one side of a body and darkens the other.
 void shade(QPainter& painter, const QPainterPath& shape, QPointF lit, QPointF dark) {
-    QLinearGradient light(lit, dark);
-    light.setColorAt(0.0, QColor(255, 255, 255, 100));
-    light.setColorAt(0.45, QColor(255, 255, 255, 0));
-    light.setColorAt(0.6, QColor(0, 0, 0, 0));
-    light.setColorAt(1.0, QColor(0, 0, 0, 120));
-    painter.save();
-    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-    painter.fillPath(shape, light);
-    painter.restore();
+    icon::shade(painter, shape, lit, dark, 100, 120);
 }
 
 // A round eye whose dark pupil covers exactly the given pixels.
