@@ -1,6 +1,5 @@
 #include "shell/SettingsFile.h"
 
-#include "common/SwitchText.h"
 #include "toolkit/Platform.h"
 
 #include <limits>

@@ -41,6 +41,13 @@ public:
     Control* container() const { return m_container; }
     int tabIndex() const { return m_tabIndex; }
     const Font& font() const { return m_font; }
+
+    // Place, size and visibility, in the form's own units.
+    float Left() const { return m_left; }
+    float Top() const { return m_top; }
+    float Width() const { return m_width; }
+    float Height() const { return m_height; }
+    bool Visible() const { return m_visible; }
     void setFont(Font font) { m_font = std::move(font); }
 
 protected:

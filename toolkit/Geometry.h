@@ -23,7 +23,4 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
-// The smallest whole-pixel rectangle that holds every pixel a and b hold.
-PixelRect united(const PixelRect& a, const PixelRect& b);
-
 } // namespace veloria

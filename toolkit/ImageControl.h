@@ -16,11 +16,6 @@ public:
     ImageControl(Form& form, std::string name, const ControlDesign& design, Stretch stretch,
                  PicturePtr picture = nullptr);
 
-    float Left() const { return m_left; }
-    float Top() const { return m_top; }
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
-    bool Visible() const { return m_visible; }
     const PicturePtr& Picture() const { return m_picture; }
     bool isStretched() const { return m_stretch == Stretch::Yes; }
 

@@ -16,11 +16,6 @@ public:
 
     const std::string& Caption() const { return m_caption; }
     void setCaption(std::string caption);
-    bool Visible() const { return m_visible; }
-    float Left() const { return m_left; }
-    float Top() const { return m_top; }
-    float Width() const { return m_width; }
-    float Height() const { return m_height; }
 
     // The control's Click handler; a form sets it once, in its constructor.
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
