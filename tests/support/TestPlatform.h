@@ -112,7 +112,7 @@ public:
     TwipsSize frameSize() const override { return m_frame; }
     void setVisible(bool visible) override;
     void invalidate(const PixelRect& area) override { m_invalidated.push_back(area); }
-    void controlChanged(Control& control) override { m_changed.push_back(&control); }
+    void controlChanged(Control&) override {}
 
     Form& form() const { return m_form; }
     bool isVisible() const { return m_visible; }
@@ -135,7 +135,6 @@ private:
     double m_width = 0;
     double m_height = 0;
     std::vector<PixelRect> m_invalidated;
-    std::vector<Control*> m_changed;
 };
 
 } // namespace veloria::test
