@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-utils imagemagick fonts-ipafont-gothic fonts-ipafont-mincho)
+          xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox fonts-ipafont-gothic fonts-ipafont-mincho)
 
 missing=()
 for package in "${packages[@]}"; do

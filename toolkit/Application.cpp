@@ -114,8 +114,7 @@ void Application::dispatch(const InputEvent& event) {
         break;
     }
     case InputEvent::Type::Close:
-        // No form of this program handles closing: the window system unloads it.
-        form->unload();
+        form->OnClose();
         break;
     }
 }
@@ -154,6 +153,13 @@ void Application::deleteLater(std::unique_ptr<Form> form) {
 
 void Application::addTimer(Timer& timer) {
     m_timers.push_back(&timer);
+}
+
+void Application::restartTimers(const Form& form) {
+    for (Timer* timer : m_timers) {
+        if (&timer->form() == &form)
+            timer->restart();
+    }
 }
 
 void Application::removeTimer(Timer& timer) {

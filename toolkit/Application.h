@@ -58,6 +58,8 @@ public:
     void deleteLater(std::unique_ptr<Form> form);
     void addTimer(Timer& timer);
     void removeTimer(Timer& timer);
+    // Starts the first interval of every running timer of form afresh.
+    void restartTimers(const Form& form);
 
 private:
     Form* findForm(std::uint64_t serial) const;

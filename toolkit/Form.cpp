@@ -75,6 +75,8 @@ void Form::load(std::function<void()> onUnloaded) {
     m_window = m_app.platform().createWindow(*this);
     applyGeometry();
     OnLoad();
+    // Timers count their first interval from the end of the load, however long the load took.
+    m_app.restartTimers(*this);
 }
 
 void Form::showModeless() {
@@ -152,6 +154,7 @@ void Form::flushRepaint() {
     for (const PixelRect& area : m_dirty)
         m_window->invalidate(area);
     m_dirty.clear();
+    m_window->paintInvalidated();
 }
 
 } // namespace veloria

@@ -45,6 +45,9 @@ public:
     virtual void OnLoad() {}
     virtual void OnKeyDown(std::int16_t /*keyCode*/, std::int16_t /*shift*/) {}
     virtual void OnMouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/, float /*y*/) {}
+    // The user or another program asked the window to close. A form without a handler of its own for closing
+    // is unloaded.
+    virtual void OnClose() { unload(); }
 
     Application& app() const { return m_app; }
     const std::string& name() const { return m_name; }

@@ -18,6 +18,8 @@ public:
     virtual void setVisible(bool visible) = 0;
     // The area (in the form's pixels) whose look changed and must be painted again.
     virtual void invalidate(const PixelRect& area) = 0;
+    // Every change of this pass has been invalidated: paint what is pending now, in one go.
+    virtual void paintInvalidated() {}
     // A control's state changed from code (caption, value, visibility); the window shows the new state.
     virtual void controlChanged(Control& control) = 0;
 };

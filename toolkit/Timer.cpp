@@ -23,6 +23,11 @@ void Timer::setEnabled(bool enabled) {
         m_due = m_form.app().now() + m_interval;
 }
 
+void Timer::restart() {
+    if (m_enabled)
+        m_due = m_form.app().now() + m_interval;
+}
+
 std::optional<Millis> Timer::due() const {
     // A timer without a positive interval never ticks.
     if (!m_enabled || m_interval <= 0 || !m_form.isLoaded())

@@ -24,6 +24,8 @@ public:
     int Interval() const { return m_interval; }
     bool Enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
+    // A running timer's next tick falls one interval from now.
+    void restart();
 
     Form& form() const { return m_form; }
     // When the next tick is due; nothing while the timer is off.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <fstream>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -164,6 +165,56 @@ std::optional<std::string> XSession::waitForWindow(pid_t pid, std::chrono::milli
         std::this_thread::sleep_for(50ms);
     }
     return std::nullopt;
+}
+
+} // namespace veloria::e2e
+
+namespace veloria::e2e {
+
+bool XSession::startWindowManager(const std::string& command) {
+    std::vector<std::string> env = baseEnvironment();
+    env.push_back("DISPLAY=" + m_display);
+    env.push_back("HOME=" + m_home.string());
+    const int logFd = open((m_home / "wm.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    m_started.push_back(spawn({command}, env, logFd, logFd));
+    close(logFd);
+    // A window manager that has taken over names itself on the root window.
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
+}
+
+Screenshot XSession::grabScreen(const std::filesystem::path& keepAs) const {
+    const std::string ppm = run("import -window root -depth 8 ppm:-");
+    Screenshot shot;
+    std::istringstream header(ppm);
+    std::string magic;
+    int maxValue = 0;
+    header >> magic >> shot.width >> shot.height >> maxValue;
+    if (magic != "P6" || maxValue != 255 || shot.width <= 0 || shot.height <= 0)
+        return {};
+    const auto start = static_cast<std::size_t>(header.tellg()) + 1; // one blank after the header
+    const auto count = static_cast<std::size_t>(shot.width) * static_cast<std::size_t>(shot.height);
+    if (ppm.size() < start + count * 3)
+        return {};
+    shot.pixels.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto* p = reinterpret_cast<const unsigned char*>(ppm.data() + start + i * 3);
+        shot.pixels[i] = (std::uint32_t{p[0]} << 16) | (std::uint32_t{p[1]} << 8) | p[2];
+    }
+    if (!keepAs.empty()) {
+        // The very frame that was read, not a second grab.
+        std::filesystem::create_directories(keepAs.parent_path());
+        const std::filesystem::path raw = keepAs.string() + ".ppm";
+        std::ofstream(raw, std::ios::binary) << ppm;
+        run("convert " + raw.string() + " " + keepAs.string());
+        std::filesystem::remove(raw);
+    }
+    return shot;
 }
 
 } // namespace veloria::e2e

@@ -3,12 +3,23 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace veloria::e2e {
+
+// A picture of the whole screen, 0xRRGGBB per pixel, top row first.
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    bool isEmpty() const { return pixels.empty(); }
+};
 
 // A private X server (Xvfb) on a free display, with its own runtime and settings folders, for running the
 // real program. Everything it started is stopped when it goes.
@@ -36,6 +47,12 @@ public:
     std::vector<std::string> visibleWindows(pid_t pid) const;
     // Waits until the process shows a window; its id, or nothing after `limit`.
     std::optional<std::string> waitForWindow(pid_t pid, std::chrono::milliseconds limit) const;
+
+    // Starts a window manager (openbox by default) on the display and waits until it has taken over;
+    // false when it did not come up.
+    bool startWindowManager(const std::string& command = "openbox");
+    // The screen as it is now; when keepAs is given, also saved there as a PNG for a person to look at.
+    Screenshot grabScreen(const std::filesystem::path& keepAs = {}) const;
 
 private:
     std::filesystem::path m_home;
