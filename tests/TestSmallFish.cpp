@@ -34,8 +34,9 @@ protected:
     // One tick of the member's timer, with its draw over 102 scripted.
     void tick(const Member& m, int draw) {
         scriptDraws(FishDraw, {draw});
-        (scene->*m.handler)();
+        tick(m);
     }
+    void tick(const Member& m) { (scene->*m.handler)(); }
 
     Form1* scene = nullptr;
 };
@@ -201,7 +202,7 @@ TEST_F(SmallFishTest, EveryTickReSeedsAndAFullCrossingTakesTheWidthAndAFewTicks)
         const int reseeds = platform.reseedCount();
         int ticks = 0;
         do {
-            (scene->*c.member.handler)();
+            tick(c.member);
             ++ticks;
         } while (fish(c.member).Left() != c.from && ticks < 5000);
         EXPECT_EQ(ticks, c.ticks) << c.member.name;
