@@ -5,15 +5,48 @@
 #include "toolkit/Form.h"
 #include "toolkit/FormSlot.h"
 #include "toolkit/ImageControl.h"
+#include "toolkit/Timer.h"
 
 namespace veloria {
 
 class Form2;
+struct SmallFishMember;
 
-// The scene window: borderless and black, holding every sprite of the underwater scene.
+// The scene window: borderless and black, holding every sprite and every timer of the underwater scene.
 class Form1 : public Form {
 public:
     Form1(Application& app, FormSlot<Form2>& settingsForm);
+
+    // Covers the screen, hides the pointer, lays the scene out from the window's size, re-seeds.
+    void OnLoad() override;
+    // Any key ends the saver.
+    void OnKeyDown(std::int16_t keyCode, std::int16_t shift) override;
+    // A move to another X, once an X is recorded, ends the saver; a move at X = 0 records nothing.
+    void OnMouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
+    // A close request ends the saver like a key: unloading the scene alone would leave the program
+    // running without a window once the settings form is loaded hidden.
+    void OnClose() override;
+
+    void OnTimer0();
+    void OnTimer1();
+    void OnTimer2();
+    void OnTimer3();
+    void OnTimer4();
+    void OnTimer5();
+    void OnTimer6();
+    void OnTimer7();
+    void OnTimer8();
+    void OnTimer9();
+    void OnTimer40();
+    void OnTimer99();
+
+    // The seabed strips lie 1028 pixels apart, not 1024: the 4-pixel gap between them, where the black
+    // background shows, drifts with them.
+    static constexpr float SeabedSpacing = 1028;
+
+    // The inner size of the window in pixels, read anew at every use.
+    float SceneWidth() const { return ScaleWidth(); }
+    float SceneHeight() const { return ScaleHeight(); }
 
     // The sprites, back to front: their order here is the drawing order. Each holds its own picture
     // object, also where two pictures are equal, since frames are told apart by identity.
@@ -59,9 +92,28 @@ public:
     ImageControl awa8{*this, "awa8", {368, 496, 32, 32, false}, Stretch::Yes, builtinPicture("awa8")};
     ImageControl awa9{*this, "awa9", {368, 536, 32, 32, false}, Stretch::No, builtinPicture("awa9")};
     ImageControl awa10{*this, "awa10", {360, 560, 32, 32, false}, Stretch::No, builtinPicture("awa10")};
+
+    // The timers: interval in milliseconds and whether it runs from the start.
+    Timer Timer0{*this, "Timer0", 500, true, [this] { OnTimer0(); }};
+    Timer Timer1{*this, "Timer1", 240, false, [this] { OnTimer1(); }};
+    Timer Timer2{*this, "Timer2", 180, false, [this] { OnTimer2(); }};
+    Timer Timer3{*this, "Timer3", 300, true, [this] { OnTimer3(); }};
+    Timer Timer4{*this, "Timer4", 250, true, [this] { OnTimer4(); }};
+    Timer Timer5{*this, "Timer5", 280, true, [this] { OnTimer5(); }};
+    Timer Timer6{*this, "Timer6", 310, true, [this] { OnTimer6(); }};
+    Timer Timer7{*this, "Timer7", 260, true, [this] { OnTimer7(); }};
+    Timer Timer8{*this, "Timer8", 230, true, [this] { OnTimer8(); }};
+    Timer Timer9{*this, "Timer9", 200, false, [this] { OnTimer9(); }};
+    Timer Timer40{*this, "Timer40", 1000, true, [this] { OnTimer40(); }};
+    Timer Timer99{*this, "Timer99", 180, false, [this] { OnTimer99(); }};
     // clang-format on
 
+    // The X of the last pointer move the window received; 0 while none is recorded.
+    float LastMouseX = 0;
+
 private:
+    void swimSmallFish(const SmallFishMember& member);
+
     FormSlot<Form2>& m_form2;
 };
 

@@ -2,6 +2,7 @@
 #include "tests/support/SaverFixture.h"
 
 #include <cctype>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,9 @@ const ModeCase modeCases[] = {
     {"/s:1 /p", Shown::Scene}, {"abc/c", Shown::Dialog},
 };
 
-void PrintTo(const ModeCase& c, std::ostream* out) { *out << '"' << c.commandLine << '"'; }
+void PrintTo(const ModeCase& c, std::ostream* out) {
+    *out << '"' << c.commandLine << '"';
+}
 
 class ModeTest : public SaverFixture, public ::testing::WithParamInterface<ModeCase> {};
 
@@ -104,16 +107,21 @@ TEST_F(SaverMainTest, TheSwitchesAreInPlaceWhenTheDialogLoads) {
 
 TEST_F(SaverMainTest, TheLoopSleepsBetweenPassesInsteadOfSpinning) {
     platform.setCommandLine("/s");
-    // Two moves of input (along one column) and then an hour of nothing: each pass is followed by one
-    // wait, never a spin.
+    // Two moves along one column (they end nothing) and then nothing but the scene's own ticks.
+    constexpr Millis End = 60'000;
     platform.at(1000, [&](Application&) { app.postMouseMove(program.Form1.get(), 0, 0, 5, 5); });
     platform.at(2000, [&](Application&) { app.postMouseMove(program.Form1.get(), 0, 0, 5, 9); });
-    platform.endAt(3'600'000);
+    platform.endAt(End);
 
     EXPECT_TRUE(runSaverMain());
 
-    EXPECT_EQ(platform.waits().size(), 3u);
-    EXPECT_EQ(platform.now(), 3'600'000);
+    // The loop waits once for every moment at which something is due, and never in between.
+    std::set<Millis> moments{1000, 2000, End};
+    for (const int interval : {500, 300, 250, 280, 310, 260, 230, 1000})
+        for (Millis t = interval; t <= End; t += interval)
+            moments.insert(t);
+    EXPECT_EQ(platform.waits().size(), moments.size());
+    EXPECT_EQ(platform.now(), End);
 }
 
 } // namespace
