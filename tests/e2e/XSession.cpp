@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <spawn.h>
 #include <sstream>
@@ -65,15 +66,18 @@ std::vector<std::string> baseEnvironment() {
 
 } // namespace
 
-XSession::XSession(int width, int height) : m_home(freshFolder()) {
+XSession::XSession(int width, int height, const std::vector<std::string>& serverArguments)
+    : m_home(freshFolder()) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("pipe");
     const int logFd = open((m_home / "xvfb.log").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    m_server =
-        spawn({"Xvfb", "-displayfd", std::to_string(pipeFds[1]), "-screen", "0",
-               std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp", "-noreset"},
-              baseEnvironment(), logFd, logFd);
+    std::vector<std::string> server{
+        "Xvfb",      "-displayfd", std::to_string(pipeFds[1]),
+        "-screen",   "0",          std::to_string(width) + "x" + std::to_string(height) + "x24",
+        "-nolisten", "tcp",        "-noreset"};
+    server.insert(server.end(), serverArguments.begin(), serverArguments.end());
+    m_server = spawn(server, baseEnvironment(), logFd, logFd);
     close(pipeFds[1]);
     close(logFd);
     std::string number;
@@ -91,8 +95,7 @@ XSession::~XSession() {
         ::kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
     }
-    ::kill(m_server, SIGTERM);
-    waitpid(m_server, nullptr, 0);
+    stopServer();
     std::error_code ignored;
     std::filesystem::remove_all(m_home, ignored);
 }
@@ -215,6 +218,33 @@ Screenshot XSession::grabScreen(const std::filesystem::path& keepAs) const {
         std::filesystem::remove(raw);
     }
     return shot;
+}
+
+} // namespace veloria::e2e
+
+namespace veloria::e2e {
+
+pid_t XSession::startProgram(const std::vector<std::string>& argv, const std::string& logName) {
+    std::vector<std::string> env = baseEnvironment();
+    env.push_back("DISPLAY=" + m_display);
+    const int logFd = open((m_home / logName).c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    const pid_t pid = spawn(argv, env, logFd, logFd);
+    close(logFd);
+    m_started.push_back(pid);
+    return pid;
+}
+
+std::string XSession::readLog(const std::string& logName) const {
+    std::ifstream in(m_home / logName, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void XSession::stopServer() {
+    if (m_server < 0)
+        return;
+    ::kill(m_server, SIGTERM);
+    waitpid(m_server, nullptr, 0);
+    m_server = -1;
 }
 
 } // namespace veloria::e2e

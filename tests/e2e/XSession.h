@@ -25,7 +25,9 @@ struct Screenshot {
 // real program. Everything it started is stopped when it goes.
 class XSession {
 public:
-    explicit XSession(int width = 1024, int height = 768);
+    // serverArguments go to Xvfb after the screen's size (e.g. "-extension", "MIT-SHM").
+    explicit XSession(int width = 1024, int height = 768,
+                      const std::vector<std::string>& serverArguments = {});
     ~XSession();
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
@@ -47,6 +49,15 @@ public:
     std::vector<std::string> visibleWindows(pid_t pid) const;
     // Waits until the process shows a window; its id, or nothing after `limit`.
     std::optional<std::string> waitForWindow(pid_t pid, std::chrono::milliseconds limit) const;
+
+    // Starts another program on the display; its output goes to the session's log of that name.
+    pid_t startProgram(const std::vector<std::string>& argv, const std::string& logName);
+    // What a log of the session holds so far ("saver.log" for the saver's output).
+    std::string readLog(const std::string& logName) const;
+    // Ends the X server, as a crash or a log-out would.
+    void stopServer();
+    // The folder the session's own files live in.
+    const std::filesystem::path& folder() const { return m_home; }
 
     // Starts a window manager (openbox by default) on the display and waits until it has taken over;
     // false when it did not come up.
