@@ -34,8 +34,7 @@ void Compositor::compose(const PixelRect& area, std::uint32_t* pixels, int strid
 }
 
 void Compositor::draw(const ImageControl& image, const PixelRect& area, std::uint32_t* pixels, int stride) {
-    const PixelRect r = image.pixelRect();
-    const PixelRect target{r.left * m_scale, r.top * m_scale, r.width * m_scale, r.height * m_scale};
+    const PixelRect target = scaled(image.pixelRect(), m_scale);
     const PixelRect shown = intersection(target, area);
     if (target.isEmpty() || shown.isEmpty())
         return;

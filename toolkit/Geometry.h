@@ -25,6 +25,11 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// The same rectangle counted in pixels `scale` times smaller.
+inline PixelRect scaled(const PixelRect& r, int scale) {
+    return {r.left * scale, r.top * scale, r.width * scale, r.height * scale};
+}
+
 // The pixels that lie in both a and b (empty when none do).
 inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
     const int left = std::max(a.left, b.left);

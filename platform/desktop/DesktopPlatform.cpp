@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <utility>
 
 namespace veloria {
 
@@ -76,7 +77,8 @@ DialogBackend& DesktopPlatform::dialogs() {
 void DesktopPlatform::pollInput(Application& app) {
     if (m_dialogs)
         m_dialogs->pollInput(app);
-    m_display.dispatchEvents();
+    // Right after a wait on the X connection everything it brought has been read: no second look.
+    m_display.dispatchEvents(!std::exchange(m_xWaitJustEnded, false));
 }
 
 void DesktopPlatform::waitForInput(Application& app, std::optional<Millis> deadline) {
@@ -84,7 +86,7 @@ void DesktopPlatform::waitForInput(Application& app, std::optional<Millis> deadl
     if (deadline)
         until = m_start + std::chrono::milliseconds(*deadline);
     if (m_display.hasPendingEvents()) {
-        m_display.dispatchEvents();
+        m_display.dispatchEvents(false);
         return;
     }
     if (m_dialogs) {
@@ -92,12 +94,14 @@ void DesktopPlatform::waitForInput(Application& app, std::optional<Millis> deadl
         if (until) // rounded up, so that the wait never ends before the deadline
             timeout = std::chrono::ceil<std::chrono::milliseconds>(*until - XDisplay::Clock::now()).count();
         m_dialogs->waitForInput(app, timeout, m_display.fd());
+        m_display.dispatchEvents(true);
     } else if (m_display.isOpen()) {
         m_display.wait(until);
+        m_display.dispatchEvents(false);
+        m_xWaitJustEnded = true;
     } else {
         sleepUntil(until);
     }
-    m_display.dispatchEvents();
 }
 
 bool DesktopPlatform::isPreviousInstanceRunning() {

@@ -58,6 +58,7 @@ private:
     DialogBackendLoader m_loadDialogs;
     std::unique_ptr<DialogBackend> m_dialogs;
     int m_cursorCount = 0;
+    bool m_xWaitJustEnded = false;
 };
 
 // The command line as the program sees it: the arguments joined by single blanks.

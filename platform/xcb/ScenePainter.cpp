@@ -14,8 +14,6 @@ namespace {
 
 // 1 MiB: a seabed band at 1920 pixels goes in two slabs, the whole screen at 3840x2160 in 32.
 constexpr std::size_t BufferPixels = 256 * 1024;
-// After this long without the server's word the buffer is taken back all the same.
-constexpr std::chrono::milliseconds ReadLimit{1000};
 constexpr std::size_t RequestHeaderBytes = 32;
 
 } // namespace
@@ -42,7 +40,7 @@ ScenePainter::~ScenePainter() {
 }
 
 bool ScenePainter::attachSharedMemory() {
-    if (!m_x.shmEventBase())
+    if (!m_x.hasSharedMemory())
         return false;
     const int fd = memfd_create("veloria-scene", MFD_CLOEXEC);
     if (fd < 0)
@@ -67,30 +65,17 @@ bool ScenePainter::attachSharedMemory() {
     return true;
 }
 
-bool ScenePainter::isCompletion(const xcb_generic_event_t& event) const {
-    if (!m_x.shmEventBase() || (event.response_type & 0x7F) != *m_x.shmEventBase() + XCB_SHM_COMPLETION)
-        return false;
-    return reinterpret_cast<const xcb_shm_completion_event_t&>(event).drawable == m_window;
-}
-
-void ScenePainter::handleEvent(const xcb_generic_event_t& event) {
-    if (isCompletion(event) && m_unread > 0)
-        --m_unread;
-}
-
 std::uint32_t* ScenePainter::reserve(std::size_t count) {
     if (!m_shared)
         return m_plain.data(); // a plain request has copied its pixels by the time it returns
-    if (m_unread > 0 && m_used + count > m_capacity) {
-        while (m_unread > 0) {
-            if (!m_x.waitFor([this](const xcb_generic_event_t& e) { return isCompletion(e); }, ReadLimit))
-                break;
-            --m_unread;
-        }
-        m_unread = 0;
-    }
-    if (m_unread == 0)
+    if (m_used + count > m_capacity) {
+        // The server handles requests in order and reads a put's pixels while it handles it: once it has
+        // answered a later request, it has read the whole ring.
+        const ReplyPtr<xcb_get_input_focus_reply_t> reply(
+            xcb_get_input_focus_reply(m_x.get(), xcb_get_input_focus(m_x.get()), nullptr));
+        m_x.check();
         m_used = 0;
+    }
     std::uint32_t* room = m_shared + m_used;
     m_used += count;
     return room;
@@ -108,8 +93,7 @@ void ScenePainter::put(const PixelRect& slab, std::uint32_t* pixels) {
     if (m_shared) {
         const auto offset = static_cast<std::uint32_t>((pixels - m_shared) * 4);
         xcb_shm_put_image(m_x.get(), m_window, m_gc, width, height, 0, 0, width, height, x, y, depth,
-                          XCB_IMAGE_FORMAT_Z_PIXMAP, 1, m_segment, offset);
-        ++m_unread;
+                          XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, offset);
     } else {
         xcb_put_image(m_x.get(), XCB_IMAGE_FORMAT_Z_PIXMAP, m_window, m_gc, width, height, x, y, 0, depth,
                       static_cast<std::uint32_t>(count * 4), reinterpret_cast<const std::uint8_t*>(pixels));

@@ -12,7 +12,9 @@ class Compositor;
 
 // Puts composed pixels on a window through one small buffer shared with the server (MIT-SHM), or in plain
 // requests when the server has no MIT-SHM. A large area is composed and sent in slabs, so the buffer
-// stays small whatever the screen's size.
+// stays small whatever the screen's size. The buffer is used as a ring: a slab goes after the one before,
+// and only when the ring is full does the painter make sure the server has read it all (one round trip),
+// so no completion event wakes the program after every paint.
 class ScenePainter {
 public:
     ScenePainter(XConnection& x, xcb_window_t window);
@@ -23,13 +25,10 @@ public:
     bool usesSharedMemory() const { return m_shared != nullptr; }
     // Composes each area (device pixels of the window) and puts it on the window.
     void paint(Compositor& compositor, const std::vector<PixelRect>& areas);
-    // Takes note of the server's word that it has read a slab.
-    void handleEvent(const xcb_generic_event_t& event);
 
 private:
     bool attachSharedMemory();
-    bool isCompletion(const xcb_generic_event_t& event) const;
-    // Room for count pixels that the server is not reading; waits for the server when the buffer is full.
+    // Room for count pixels that the server is not reading; waits for the server when the ring is full.
     std::uint32_t* reserve(std::size_t count);
     void put(const PixelRect& slab, std::uint32_t* pixels);
 
@@ -41,8 +40,7 @@ private:
     std::uint32_t* m_shared = nullptr;
     std::vector<std::uint32_t> m_plain;
     std::size_t m_capacity = 0; // pixels
-    std::size_t m_used = 0;
-    int m_unread = 0; // slabs the server has not finished reading
+    std::size_t m_used = 0;     // pixels of the ring handed out since the server last read it all
 };
 
 } // namespace veloria

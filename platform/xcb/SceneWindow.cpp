@@ -3,6 +3,7 @@
 #include "platform/posix/FatalError.h"
 #include "toolkit/Application.h"
 #include "toolkit/Form.h"
+#include "toolkit/ImageControl.h"
 
 #include <cmath>
 #include <unistd.h>
@@ -16,8 +17,6 @@ using Clock = std::chrono::steady_clock;
 // While another program holds the keyboard or the pointer (a menu that is open, another saver), the
 // scene tries again this often for as long as it shows; input reaches it once the other lets go.
 constexpr std::chrono::milliseconds GrabRetry{100};
-
-constexpr std::uint32_t Black = 0x000000;
 
 // The scene is drawn as 32-bit pixels 0xRRGGBB, which a 24-bit true-colour screen takes as they are.
 void requireTrueColour(const XConnection& x) {
@@ -40,13 +39,14 @@ void requireTrueColour(const XConnection& x) {
         exitWithMessage(x.program(), "the X screen is not in 24-bit true colour, which the scene needs");
 }
 
-xcb_window_t makeWindow(XConnection& x) {
+// The window's background is the form's: the server clears what is exposed to it before it asks for paint.
+xcb_window_t makeWindow(XConnection& x, const Form& form) {
     requireTrueColour(x);
     xcb_connection_t* c = x.get();
     const xcb_window_t window = xcb_generate_id(c);
     const std::uint32_t events = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_POINTER_MOTION |
                                  XCB_EVENT_MASK_EXPOSURE | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    const std::uint32_t values[] = {Black, 1, events};
+    const std::uint32_t values[] = {form.design().background & 0xFFFFFF, 1, events};
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, x.screen().root, 0, 0, x.screen().width_in_pixels,
                       x.screen().height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, x.screen().root_visual,
                       XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
@@ -82,7 +82,7 @@ std::int16_t buttonState(std::uint16_t state) {
 } // namespace
 
 SceneWindow::SceneWindow(XConnection& x, Form& form)
-    : m_x(x), m_form(form), m_window(makeWindow(x)),
+    : m_x(x), m_form(form), m_window(makeWindow(x, form)),
       m_scale(x.scale()), m_bounds{0, 0, x.screen().width_in_pixels, x.screen().height_in_pixels},
       m_compositor(form, x.scale()), m_painter(x, m_window) {
     setProperties();
@@ -198,8 +198,16 @@ void SceneWindow::applyCursor(bool hidden) {
 void SceneWindow::invalidate(const PixelRect& area) {
     // Until the first exposure the whole window is still to be painted.
     if (m_exposed)
-        m_dirty.add({area.left * m_scale, area.top * m_scale, area.width * m_scale, area.height * m_scale},
-                    m_bounds);
+        m_dirty.add(scaled(area, m_scale), m_bounds);
+}
+
+void SceneWindow::addExposed(const PixelRect& area) {
+    // The server has filled the area with the background already: only the images are left to paint.
+    for (const ImageControl* image : m_form.images()) {
+        if (!image->isDrawn())
+            continue;
+        m_dirty.add(intersection(scaled(image->pixelRect(), m_scale), area), m_bounds);
+    }
 }
 
 void SceneWindow::paintInvalidated() {
@@ -224,7 +232,6 @@ std::optional<Clock::time_point> SceneWindow::nextWakeUp() const {
 }
 
 void SceneWindow::handleEvent(const xcb_generic_event_t& event) {
-    m_painter.handleEvent(event);
     Application& app = m_form.app();
     switch (event.response_type & 0x7F) {
     case XCB_KEY_PRESS: {
@@ -249,7 +256,7 @@ void SceneWindow::handleEvent(const xcb_generic_event_t& event) {
         if (expose.window != m_window)
             break;
         m_exposed = true;
-        m_dirty.add({expose.x, expose.y, expose.width, expose.height}, m_bounds);
+        addExposed({expose.x, expose.y, expose.width, expose.height});
         break;
     }
     case XCB_VISIBILITY_NOTIFY: {

@@ -36,6 +36,7 @@ private:
     // program holds them.
     void grab();
     void ungrab();
+    void addExposed(const PixelRect& area);
     void paint();
 
     XConnection& m_x;

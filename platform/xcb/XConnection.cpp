@@ -20,8 +20,8 @@ std::string displayName() {
     return name && *name ? name : "";
 }
 
-// Sleeps until fd is readable or until passes; a signal only cuts the sleep short.
-void sleepOn(int fd, std::optional<Clock::time_point> until) {
+// Sleeps until fd is readable or until passes; true when it is readable. A signal only cuts the sleep short.
+bool sleepOn(int fd, std::optional<Clock::time_point> until) {
     timespec timeout{};
     timespec* limit = nullptr;
     if (until) {
@@ -31,7 +31,7 @@ void sleepOn(int fd, std::optional<Clock::time_point> until) {
         limit = &timeout;
     }
     pollfd entry{fd, POLLIN, 0};
-    ppoll(&entry, 1, limit, nullptr);
+    return ppoll(&entry, 1, limit, nullptr) > 0;
 }
 
 } // namespace
@@ -118,7 +118,7 @@ void XConnection::queryShm() {
     // Segments are handed over as file descriptors, which needs 1.2.
     if (version &&
         (version->major_version > 1 || (version->major_version == 1 && version->minor_version >= 2)))
-        m_shmEventBase = extension->first_event;
+        m_hasSharedMemory = true;
 }
 
 void XConnection::lost() const {
@@ -138,14 +138,24 @@ void XConnection::removeTarget(XEventTarget& target) {
     std::erase(m_targets, &target);
 }
 
-void XConnection::readArrived() {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(m_c))
+void XConnection::takeQueued() {
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(m_c))
         m_held.emplace_back(event);
+}
+
+void XConnection::readArrived() {
+    // One read of the socket; what it brought is then taken from xcb's queue without another system call.
+    if (xcb_generic_event_t* event = xcb_poll_for_event(m_c))
+        m_held.emplace_back(event);
+    takeQueued();
     check();
 }
 
-void XConnection::dispatch() {
-    readArrived();
+void XConnection::dispatch(bool readSocket) {
+    if (readSocket)
+        readArrived();
+    else
+        takeQueued();
     while (!m_held.empty()) {
         const EventPtr event = std::move(m_held.front());
         m_held.pop_front();
@@ -159,7 +169,8 @@ void XConnection::dispatch() {
 }
 
 void XConnection::wait(std::optional<Clock::time_point> until) {
-    readArrived();
+    // Replies that a handler waited for may have brought events along: those must not wait for more.
+    takeQueued();
     if (!m_held.empty())
         return;
     for (const XEventTarget* target : m_targets) {
@@ -168,32 +179,30 @@ void XConnection::wait(std::optional<Clock::time_point> until) {
             until = wake;
     }
     xcb_flush(m_c);
-    sleepOn(xcb_get_file_descriptor(m_c), until);
-    readArrived();
+    if (sleepOn(xcb_get_file_descriptor(m_c), until))
+        readArrived();
+    check();
 }
 
 EventPtr XConnection::waitFor(const std::function<bool(const xcb_generic_event_t&)>& wanted,
                               std::chrono::milliseconds limit) {
-    const auto held =
-        std::find_if(m_held.begin(), m_held.end(), [&](const EventPtr& e) { return wanted(*e); });
-    if (held != m_held.end()) {
-        EventPtr event = std::move(*held);
-        m_held.erase(held);
-        return event;
-    }
     const auto until = Clock::now() + limit;
     xcb_flush(m_c);
     for (;;) {
-        while (xcb_generic_event_t* arrived = xcb_poll_for_event(m_c)) {
-            EventPtr event(arrived);
-            if (wanted(*event))
-                return event;
-            m_held.push_back(std::move(event));
+        takeQueued();
+        // The others stay where they are, in the order they came, for dispatch.
+        const auto found =
+            std::find_if(m_held.begin(), m_held.end(), [&](const EventPtr& e) { return wanted(*e); });
+        if (found != m_held.end()) {
+            EventPtr event = std::move(*found);
+            m_held.erase(found);
+            return event;
         }
-        check();
         if (Clock::now() >= until)
             return nullptr;
-        sleepOn(xcb_get_file_descriptor(m_c), until);
+        if (sleepOn(xcb_get_file_descriptor(m_c), until))
+            readArrived();
+        check();
     }
 }
 

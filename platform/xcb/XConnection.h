@@ -63,8 +63,8 @@ public:
     const Atoms& atoms() const { return m_atoms; }
     int scale() const { return m_scale; }
     const std::string& program() const { return m_program; }
-    // The first event code of MIT-SHM, or nothing when the server lacks MIT-SHM 1.2 (file descriptors).
-    std::optional<std::uint8_t> shmEventBase() const { return m_shmEventBase; }
+    // Whether the server has MIT-SHM 1.2, which takes segments as file descriptors.
+    bool hasSharedMemory() const { return m_hasSharedMemory; }
 
     // Ends the program with one line on standard error: the server went away.
     [[noreturn]] void lost() const;
@@ -74,10 +74,15 @@ public:
     void addTarget(XEventTarget& target);
     void removeTarget(XEventTarget& target);
 
-    bool hasPendingEvents() const { return !m_held.empty(); }
-    // Handles every event that has arrived, then lets each window finish its round.
-    void dispatch();
-    // Sleeps until the server sends something, `until` passes or a window wants to wake up.
+    bool hasPendingEvents() {
+        takeQueued();
+        return !m_held.empty();
+    }
+    // Handles every event that has arrived, then lets each window finish its round. readSocket: look for
+    // what the server sent since the socket was last read (a wait that just ended has read it already).
+    void dispatch(bool readSocket);
+    // Sleeps until the server sends something, `until` passes or a window wants to wake up, and reads
+    // what came.
     void wait(std::optional<std::chrono::steady_clock::time_point> until);
     // Waits up to limit for an event that wanted accepts, keeping every other event for dispatch.
     EventPtr waitFor(const std::function<bool(const xcb_generic_event_t&)>& wanted,
@@ -91,7 +96,9 @@ public:
 private:
     void readScale();
     void queryShm();
-    // Moves what has arrived on the socket into m_held.
+    // Moves the events xcb has already read into m_held.
+    void takeQueued();
+    // Reads the socket once and moves what came into m_held.
     void readArrived();
 
     std::string m_program;
@@ -99,7 +106,7 @@ private:
     const xcb_screen_t* m_screen = nullptr;
     Atoms m_atoms;
     int m_scale = 1;
-    std::optional<std::uint8_t> m_shmEventBase;
+    bool m_hasSharedMemory = false;
     std::deque<EventPtr> m_held;
     std::vector<XEventTarget*> m_targets;
     xcb_cursor_t m_blankCursor = XCB_NONE;

@@ -58,13 +58,13 @@ void XDisplay::setCursorHidden(bool hidden) {
         m_x->setCursorHidden(hidden);
 }
 
-bool XDisplay::hasPendingEvents() const {
+bool XDisplay::hasPendingEvents() {
     return m_x && m_x->hasPendingEvents();
 }
 
-void XDisplay::dispatchEvents() {
+void XDisplay::dispatchEvents(bool readSocket) {
     if (m_x)
-        m_x->dispatch();
+        m_x->dispatch(readSocket);
 }
 
 void XDisplay::wait(std::optional<Clock::time_point> until) {

@@ -45,10 +45,11 @@ public:
     void setCursorHidden(bool hidden);
 
     // True when events have already been read and wait to be handled: a wait must not sleep then.
-    bool hasPendingEvents() const;
-    // Handles every event that has arrived and paints what it exposed; never waits.
-    void dispatchEvents();
-    // Sleeps until the server sends something or until `until` (nothing: no limit).
+    bool hasPendingEvents();
+    // Handles every event that has arrived and paints what it exposed; never waits. readSocket: false right
+    // after wait(), which has read all there was.
+    void dispatchEvents(bool readSocket = true);
+    // Sleeps until the server sends something or until `until` (nothing: no limit), and reads what came.
     void wait(std::optional<Clock::time_point> until);
     // Gives up the grabs and sends everything still buffered; for the program's end.
     void finish();
