@@ -7,6 +7,7 @@
 #include "toolkit/FormSlot.h"
 
 #include <gtest/gtest.h>
+#include <xcb/xfixes.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -207,6 +208,41 @@ TEST_F(XcbWindowTest, TheLoopSleepsBetweenTicksAndInputWakesIt) {
     presser.join();
     EXPECT_LT(Clock::now() - waited, 3s);
     EXPECT_EQ(form->log.back().rfind("KeyDown ", 0), 0u) << "the key woke the wait";
+}
+
+// Whether the pointer's shape on the display, as XFixes reports it, has any pixel that shows.
+bool pointerShows(const std::string& display) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 4, 0), nullptr));
+    xcb_xfixes_get_cursor_image_reply_t* image =
+        xcb_xfixes_get_cursor_image_reply(c, xcb_xfixes_get_cursor_image(c), nullptr);
+    bool shows = false;
+    if (image) {
+        const std::uint32_t* pixels = xcb_xfixes_get_cursor_image_cursor_image(image);
+        for (int i = 0; i < xcb_xfixes_get_cursor_image_cursor_image_length(image); ++i)
+            shows |= (pixels[i] >> 24) != 0;
+    }
+    std::free(image);
+    xcb_disconnect(c);
+    return shows;
+}
+
+TEST_F(XcbWindowTest, ThePointerIsBlankOverTheSceneWhileTheCountIsNegative) {
+    start(1);
+    FormSlot<test::TickForm> form{*app, [this] { return std::make_unique<test::TickForm>(*app); }};
+    form->showModeless();
+    pump(200ms);
+    ASSERT_TRUE(pointerShows(session->display())) << "the pointer shows at a count of 0";
+    EXPECT_EQ(platform->showCursor(false), -1);
+    pump(100ms);
+    EXPECT_FALSE(pointerShows(session->display()));
+    EXPECT_EQ(platform->showCursor(false), -2);
+    EXPECT_EQ(platform->showCursor(true), -1);
+    pump(100ms);
+    EXPECT_FALSE(pointerShows(session->display())) << "still negative";
+    EXPECT_EQ(platform->showCursor(true), 0);
+    pump(100ms);
+    EXPECT_TRUE(pointerShows(session->display())) << "back at 0";
 }
 
 } // namespace
