@@ -82,7 +82,7 @@ void TestPlatform::waitForInput(Application& app, std::optional<Millis> deadline
     runScriptUpTo(app, m_now);
 }
 
-void TestPlatform::runUntil(Application& app, Millis until) {
+void TestPlatform::runUntil(Application& app, Millis until, const std::function<void()>& afterPass) {
     for (;;) {
         std::optional<Millis> next = app.nextTimerDue();
         if (!m_script.empty())
@@ -91,6 +91,8 @@ void TestPlatform::runUntil(Application& app, Millis until) {
             break;
         m_now = std::max(m_now, *next);
         app.DoEvents();
+        if (afterPass)
+            afterPass();
     }
     m_now = std::max(m_now, until);
     app.DoEvents();

@@ -46,8 +46,9 @@ public:
     void failWritesOf(std::string key) { m_failingKeys.push_back(std::move(key)); }
     // Lets time pass inside a handler, as a slow one would.
     void spend(Millis duration) { m_now += duration; }
-    // Advances the clock step by step to `until`, running every tick that falls due on the way.
-    void runUntil(Application& app, Millis until);
+    // Advances the clock step by step to `until`, running every tick that falls due on the way; afterPass,
+    // when given, runs after every pass of the loop (each moment at which something was due).
+    void runUntil(Application& app, Millis until, const std::function<void()>& afterPass = {});
 
     // What happened.
     bool hasEnded() const { return m_ended; }
