@@ -64,10 +64,4 @@ void Form1::OnClose() {
     EndSaver(app());
 }
 
-void Form1::OnTimer0() {}
-void Form1::OnTimer1() {}
-void Form1::OnTimer2() {}
-void Form1::OnTimer9() {}
-void Form1::OnTimer99() {}
-
 } // namespace veloria

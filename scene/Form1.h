@@ -11,6 +11,8 @@ namespace veloria {
 
 class Form2;
 struct SmallFishMember;
+struct SwimmerMember;
+struct VisitorMove;
 
 // The scene window: borderless and black, holding every sprite and every timer of the underwater scene.
 class Form1 : public Form {
@@ -113,6 +115,11 @@ public:
 
 private:
     void swimSmallFish(const SmallFishMember& member);
+    void swim(const SwimmerMember& member);
+    void stepBubbleChain();
+    void clearBubbleChain();
+    void swimVisitor(float along, const VisitorMove& onRise, const VisitorMove& onSink);
+    void restVisitorIf(bool passedItsEdge);
 
     FormSlot<Form2>& m_form2;
 };

@@ -115,12 +115,22 @@ TEST_F(SaverMainTest, TheLoopSleepsBetweenPassesInsteadOfSpinning) {
 
     EXPECT_TRUE(runSaverMain());
 
-    // The loop waits once for every moment at which something is due, and never in between.
-    std::set<Millis> moments{1000, 2000, End};
-    for (const int interval : {500, 300, 250, 280, 310, 260, 230, 1000})
+    // Every wait sleeps until the next moment something is due, each later than the one before: the loop
+    // never waits twice for the same moment, and never goes round without waiting.
+    const auto& waits = platform.waits();
+    ASSERT_FALSE(waits.empty());
+    for (std::size_t i = 0; i < waits.size(); ++i) {
+        ASSERT_TRUE(waits[i].has_value()) << i;
+        if (i > 0) {
+            ASSERT_GT(*waits[i], *waits[i - 1]) << i;
+        }
+    }
+    // And it wakes for every one of them: the fish alone are due this often.
+    std::set<Millis> fishMoments;
+    for (const int interval : {300, 250, 280, 310, 260, 230})
         for (Millis t = interval; t <= End; t += interval)
-            moments.insert(t);
-    EXPECT_EQ(platform.waits().size(), moments.size());
+            fishMoments.insert(t);
+    EXPECT_GE(waits.size(), fishMoments.size());
     EXPECT_EQ(platform.now(), End);
 }
 

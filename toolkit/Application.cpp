@@ -68,9 +68,11 @@ std::optional<Millis> Application::nextTimerDue() const {
 }
 
 void Application::runDueTimers() {
-    // Each timer ticks at most once a pass, in the order the ticks fell due.
+    // Each timer ticks at most once a pass, in the order the ticks fell due. The list is kept between passes
+    // so a pass allocates nothing; a pass nested inside a handler makes its own.
     const Millis passTime = now();
-    std::vector<Timer*> due;
+    std::vector<Timer*> due = std::move(m_dueScratch);
+    due.clear();
     for (Timer* timer : m_timers) {
         if (timer->due() && *timer->due() <= passTime)
             due.push_back(timer);
@@ -82,6 +84,7 @@ void Application::runDueTimers() {
         if (stillRegistered && timer->due() && *timer->due() <= passTime)
             timer->tick();
     }
+    m_dueScratch = std::move(due);
 }
 
 Form* Application::findForm(std::uint64_t serial) const {

@@ -70,6 +70,7 @@ private:
     Random m_random;
     std::vector<Form*> m_forms;
     std::vector<Timer*> m_timers;
+    std::vector<Timer*> m_dueScratch;
     std::deque<InputEvent> m_input;
     std::vector<std::unique_ptr<Form>> m_unloaded;
     std::uint64_t m_lastSerial = 0;

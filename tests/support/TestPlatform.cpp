@@ -1,7 +1,9 @@
 #include "tests/support/TestPlatform.h"
 
 #include "platform/posix/ProfileFile.h"
+#include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
+#include "toolkit/WidgetControl.h"
 
 #include <algorithm>
 
@@ -80,7 +82,7 @@ void TestPlatform::waitForInput(Application& app, std::optional<Millis> deadline
     runScriptUpTo(app, m_now);
 }
 
-void TestPlatform::runUntil(Application& app, Millis until) {
+void TestPlatform::runUntil(Application& app, Millis until, const std::function<void()>& afterPass) {
     for (;;) {
         std::optional<Millis> next = app.nextTimerDue();
         if (!m_script.empty())
@@ -89,6 +91,8 @@ void TestPlatform::runUntil(Application& app, Millis until) {
             break;
         m_now = std::max(m_now, *next);
         app.DoEvents();
+        if (afterPass)
+            afterPass();
     }
     m_now = std::max(m_now, until);
     app.DoEvents();
@@ -117,6 +121,9 @@ std::int32_t TestPlatform::getPrivateProfileInt(std::string_view section, std::s
 
 bool TestPlatform::writePrivateProfileString(std::string_view section, std::string_view key,
                                              std::string_view value, std::string_view fileName) {
+    m_profileWrites.emplace_back(key, value);
+    if (std::find(m_failingKeys.begin(), m_failingKeys.end(), key) != m_failingKeys.end())
+        return false;
     return ProfileFile(m_settingsFolder / fileName).writeString(section, key, value);
 }
 
@@ -145,6 +152,16 @@ void TestWindow::setGeometry(double outerLeft, double outerTop, double innerWidt
     m_top = outerTop;
     m_width = innerWidth;
     m_height = innerHeight;
+    m_placements.emplace_back(outerLeft, outerTop);
+}
+
+void TestWindow::controlChanged(Control& control) {
+    std::string state;
+    if (control.kind() == Control::Kind::CheckBox)
+        state = std::to_string(static_cast<CheckBox&>(control).Value());
+    else if (control.kind() != Control::Kind::Image)
+        state = static_cast<WidgetControl&>(control).Caption();
+    m_changes.push_back(control.name() + "=" + state);
 }
 
 void TestWindow::setVisible(bool visible) {

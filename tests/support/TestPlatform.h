@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace veloria::test {
@@ -41,10 +42,13 @@ public:
     void endAt(Millis at);
     // The next random numbers the program draws, each in [0, 1); after them, a fixed-seed generator.
     void scriptRandom(std::vector<float> values);
+    // Writes of this key fail: they report failure and leave the file as it was.
+    void failWritesOf(std::string key) { m_failingKeys.push_back(std::move(key)); }
     // Lets time pass inside a handler, as a slow one would.
     void spend(Millis duration) { m_now += duration; }
-    // Advances the clock step by step to `until`, running every tick that falls due on the way.
-    void runUntil(Application& app, Millis until);
+    // Advances the clock step by step to `until`, running every tick that falls due on the way; afterPass,
+    // when given, runs after every pass of the loop (each moment at which something was due).
+    void runUntil(Application& app, Millis until, const std::function<void()>& afterPass = {});
 
     // What happened.
     bool hasEnded() const { return m_ended; }
@@ -52,6 +56,8 @@ public:
     const std::vector<int>& cursorCalls() const { return m_cursorCalls; }
     const std::vector<std::optional<Millis>>& waits() const { return m_waits; }
     const std::vector<std::string>& profileReads() const { return m_profileReads; }
+    // Every write asked for, key and value, in order; failed ones too.
+    const std::vector<std::pair<std::string, std::string>>& profileWrites() const { return m_profileWrites; }
     std::filesystem::path settingsFile() const;
     // The window made for the form of that name most recently, or nullptr.
     TestWindow* window(const std::string& formName) const;
@@ -97,6 +103,8 @@ private:
     int m_reseeds = 0;
     std::vector<std::optional<Millis>> m_waits;
     std::vector<std::string> m_profileReads;
+    std::vector<std::pair<std::string, std::string>> m_profileWrites;
+    std::vector<std::string> m_failingKeys;
     std::map<std::string, TestWindow*> m_windows;
     std::vector<std::string> m_created;
 };
@@ -112,7 +120,7 @@ public:
     TwipsSize frameSize() const override { return m_frame; }
     void setVisible(bool visible) override;
     void invalidate(const PixelRect& area) override { m_invalidated.push_back(area); }
-    void controlChanged(Control&) override {}
+    void controlChanged(Control& control) override;
 
     Form& form() const { return m_form; }
     bool isVisible() const { return m_visible; }
@@ -122,6 +130,10 @@ public:
     double innerWidth() const { return m_width; }
     double innerHeight() const { return m_height; }
     const std::vector<PixelRect>& invalidated() const { return m_invalidated; }
+    // Each change of a control's state from code, as "name=caption" or, for a check box, "name=value".
+    const std::vector<std::string>& changes() const { return m_changes; }
+    // Each outer top left corner the window was given, in twips.
+    const std::vector<std::pair<double, double>>& placements() const { return m_placements; }
     void clearInvalidated() { m_invalidated.clear(); }
 
 private:
@@ -135,6 +147,8 @@ private:
     double m_width = 0;
     double m_height = 0;
     std::vector<PixelRect> m_invalidated;
+    std::vector<std::string> m_changes;
+    std::vector<std::pair<double, double>> m_placements;
 };
 
 } // namespace veloria::test
