@@ -2,12 +2,12 @@
 
 #include "platform/posix/ProfileFile.h"
 #include "platform/posix/SettingsLocation.h"
+#include "platform/qt/QtDialogSetup.h"
 #include "platform/qt/QtWindow.h"
 #include "toolkit/Geometry.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -35,11 +35,8 @@ QtPlatform::QtPlatform(std::string programPath, std::vector<std::string> argumen
 void QtPlatform::ensureWindowSystem() {
     if (m_qt)
         return;
-    m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
+    m_qt = makeDialogApplication(m_qtArgc, m_qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Where the dialog's Japanese fonts are missing, the IPA fonts stand in.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     m_wake = std::make_unique<QTimer>();
     m_wake->setSingleShot(true);
     m_wake->setTimerType(Qt::PreciseTimer);
