@@ -1,0 +1,212 @@
+// The settings dialog of the real program in a real X server, with and without a window manager, driven
+// from the keyboard with xdotool.
+#include "tests/e2e/XSession.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sstream>
+#include <thread>
+
+namespace veloria::e2e {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto StartLimit = 10s;
+constexpr int ScreenWidth = 1024;
+constexpr int ScreenHeight = 768;
+constexpr int InnerWidth = 306; // 4590 x 2550 twips
+constexpr int InnerHeight = 170;
+
+// A file of other sections and keys around the saver's own, with its own line endings, to be kept.
+const std::string Girl1 = "\x8F\x97\x82\xCC\x8E\x71"
+                          "1";
+const std::string Girl2 = "\x8F\x97\x82\xCC\x8E\x71"
+                          "2";
+std::string storedFile(const char* veloria, const char* girl1, const char* girl2) {
+    return "; desktop settings\r\n[Desktop]\r\nWallpaper=sea.bmp\r\n\r\n[Screen Saver.Veloria]\r\nVeloria=" +
+           std::string(veloria) + "\r\nSpeed=3\r\n" + Girl1 + "=" + girl1 + "\r\n" + Girl2 + "=" + girl2 +
+           "\r\n\r\n[Other]\nkey=value\n; no newline at the end";
+}
+
+struct Rect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+class SettingsDialogTest : public ::testing::Test {
+protected:
+    void writeSettings(const std::string& bytes) {
+        std::filesystem::create_directories(session.settingsFile().parent_path());
+        std::ofstream(session.settingsFile(), std::ios::binary) << bytes;
+    }
+    std::string readSettings() const {
+        std::ifstream in(session.settingsFile(), std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Starts the program with "/c" and waits until its dialog is up and has the keyboard.
+    void openDialog() {
+        pid = session.start({"/c"});
+        const auto id = session.waitForWindow(pid, StartLimit);
+        ASSERT_TRUE(id) << "the dialog appears";
+        window = *id;
+        const auto end = std::chrono::steady_clock::now() + StartLimit;
+        while (session.run("xdotool getwindowfocus") != window + "\n") {
+            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the dialog never took the keyboard";
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+    void keys(const std::string& names) { session.run("xdotool key --delay 40 " + names); }
+    std::string property(const std::string& name) const {
+        return session.run("xprop -id " + window + " " + name);
+    }
+    // The window's inner area on the screen.
+    Rect clientRect() const {
+        const std::string info = session.run("xwininfo -id " + window);
+        const auto field = [&](const char* name) {
+            std::smatch match;
+            const std::regex pattern(std::string(name) + ":\\s+(-?\\d+)");
+            return std::regex_search(info, match, pattern) ? std::stoi(match[1]) : -9999;
+        };
+        return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height")};
+    }
+    // The window as the user sees it, frame and title bar included.
+    Rect outerRect() const {
+        const Rect inner = clientRect();
+        int left = 0, right = 0, top = 0, bottom = 0;
+        std::istringstream extents(
+            std::regex_replace(property("_NET_FRAME_EXTENTS"), std::regex("[^0-9 ]"), ""));
+        extents >> left >> right >> top >> bottom;
+        return {inner.x - left, inner.y - top, inner.width + left + right, inner.height + top + bottom};
+    }
+    // Waits for the program to end after the dialog closed; its exit code.
+    std::optional<int> exitCode() { return session.waitForExit(pid, StartLimit); }
+    void expectStillOpen(const char* after) {
+        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(session.isRunning(pid)) << after;
+        EXPECT_EQ(session.visibleWindows(pid), std::vector<std::string>{window}) << after;
+    }
+
+    XSession session{ScreenWidth, ScreenHeight};
+    pid_t pid = -1;
+    std::string window;
+};
+
+void expectCentred(const Rect& r, const char* what) {
+    // Within a pixel, plus the half pixel that an odd difference leaves.
+    EXPECT_LE(std::abs(r.x - (ScreenWidth - r.width) / 2.0), 1.5) << what << " left " << r.x;
+    EXPECT_LE(std::abs(r.y - (ScreenHeight - r.height) / 2.0), 1.5) << what << " top " << r.y;
+}
+
+TEST_F(SettingsDialogTest, OpensCentredWithTheFocusOnOkAndSpaceOnOkWritesTheThreeKeys) {
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    const Rect inner = clientRect();
+    EXPECT_EQ(inner.width, InnerWidth);
+    EXPECT_EQ(inner.height, InnerHeight);
+    expectCentred(inner, "with no window manager the window is its inner area:");
+    EXPECT_NE(property("_NET_WM_STATE").find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos);
+    EXPECT_NE(property("_NET_WM_ICON").find("Icon (32 x 32)"), std::string::npos) << "its 32x32 icon";
+
+    const Screenshot shot = session.grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / "dialog.png");
+    ASSERT_FALSE(shot.isEmpty());
+    EXPECT_EQ(shot.at(inner.x + 4, inner.y + 4), 0xC0C0C0u) << "light grey";
+
+    keys("space");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(),
+              "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n");
+}
+
+TEST_F(SettingsDialogTest, UntickingTheSecondBoxFromTheKeyboardAndPressingOkChangesOnlyItsValue) {
+    writeSettings(storedFile("1", "1", "1"));
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    keys("Escape");
+    expectStillOpen("Esc closes nothing");
+    // OK, Cancel, Check1, Check2: untick it; Check3, back to OK: press it.
+    keys("Tab Tab Tab space Tab Tab space");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(), storedFile("1", "-1", "1"));
+}
+
+TEST_F(SettingsDialogTest, ShiftTabWalksTheOrderBackwards) {
+    writeSettings(storedFile("1", "0", "1"));
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    // OK back to Check3: untick it; Check2: tick it; Check1, Cancel, back to OK: press it.
+    keys("shift+Tab space shift+Tab space");
+    expectStillOpen("the boxes close nothing");
+    keys("shift+Tab shift+Tab shift+Tab space");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(), storedFile("1", "1", "-1"));
+}
+
+TEST_F(SettingsDialogTest, CancelLeavesTheFileByteForByte) {
+    const std::string before = storedFile("1", "0", "abc");
+    writeSettings(before);
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    // Check1: untick it; back to Cancel: press it.
+    keys("Tab Tab space shift+Tab space");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(), before);
+}
+
+class UnderAWindowManagerTest : public SettingsDialogTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(session.startWindowManager()); }
+};
+
+TEST_F(UnderAWindowManagerTest, TheDialogIsAFixedDialogOutOfTheTaskBarAndItsCloseWritesNothing) {
+    const std::string before = storedFile("1", "1", "1");
+    writeSettings(before);
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    EXPECT_NE(property("_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
+    const std::string state = property("_NET_WM_STATE");
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_TASKBAR"), std::string::npos) << state;
+    EXPECT_NE(state.find("_NET_WM_STATE_SKIP_PAGER"), std::string::npos) << state;
+    const std::string actions = property("_NET_WM_ALLOWED_ACTIONS");
+    EXPECT_NE(actions.find("_NET_WM_ACTION_CLOSE"), std::string::npos) << actions;
+    for (const char* refused :
+         {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+        EXPECT_EQ(actions.find(refused), std::string::npos) << actions;
+    // Motif hints: functions, decorations. Close, move and resize go to the frame; neither minimise nor
+    // maximise does, and the title bar has its menu.
+    std::smatch hints;
+    const std::string motif = property("_MOTIF_WM_HINTS");
+    ASSERT_TRUE(std::regex_search(motif, hints, std::regex("= (0x[0-9a-f]+), (0x[0-9a-f]+), (0x[0-9a-f]+)")))
+        << motif;
+    const unsigned long functions = std::stoul(hints[2], nullptr, 16);
+    const unsigned long decorations = std::stoul(hints[3], nullptr, 16);
+    EXPECT_EQ(functions & 0x18u, 0u) << "no minimise or maximise function";
+    EXPECT_NE(functions & 0x20u, 0u) << "close";
+    EXPECT_EQ(decorations & 0x60u, 0u) << "no minimise or maximise box";
+    EXPECT_NE(decorations & 0x10u, 0u) << "the window menu";
+    session.grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / "dialog-openbox.png");
+
+    keys("Tab Tab space");
+    expectStillOpen("a box closes nothing");
+    keys("alt+F4"); // the window manager's close
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(), before);
+}
+
+TEST_F(UnderAWindowManagerTest, TheFocusIsOnOkAtOpen) {
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    keys("space");
+    EXPECT_EQ(exitCode(), 0);
+    EXPECT_EQ(readSettings(),
+              "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n");
+}
+
+TEST_F(UnderAWindowManagerTest, TheOuterFrameIsCentred) {
+    ASSERT_NO_FATAL_FAILURE(openDialog());
+    const Rect outer = outerRect();
+    EXPECT_GT(outer.height, InnerHeight) << "the window manager framed it";
+    expectCentred(outer, "frame and title bar included:");
+}
+
+} // namespace
+} // namespace veloria::e2e
