@@ -122,37 +122,47 @@ TEST_F(SettingsDialogTest, OpensCentredWithTheFocusOnOkAndSpaceOnOkWritesTheThre
               "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n");
 }
 
-TEST_F(SettingsDialogTest, UntickingTheSecondBoxFromTheKeyboardAndPressingOkChangesOnlyItsValue) {
-    writeSettings(storedFile("1", "1", "1"));
-    ASSERT_NO_FATAL_FAILURE(openDialog());
-    keys("Escape");
-    expectStillOpen("Esc closes nothing");
-    // OK, Cancel, Check1, Check2: untick it; Check3, back to OK: press it.
-    keys("Tab Tab Tab space Tab Tab space");
-    EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), storedFile("1", "-1", "1"));
+// A walk over the dialog from the keyboard: the first keys leave it open, the next ones close it.
+struct KeyboardCase {
+    const char* name;
+    std::string stored;
+    const char* keysThatKeepItOpen;
+    const char* keysThatCloseIt;
+    std::string expected;
+};
+
+void PrintTo(const KeyboardCase& c, std::ostream* out) {
+    *out << c.name;
 }
 
-TEST_F(SettingsDialogTest, ShiftTabWalksTheOrderBackwards) {
-    writeSettings(storedFile("1", "0", "1"));
+class KeyboardTest : public SettingsDialogTest, public ::testing::WithParamInterface<KeyboardCase> {};
+
+TEST_P(KeyboardTest, TheKeysReachTheControlsInTabOrderAndOnlyOkWrites) {
+    const KeyboardCase& c = GetParam();
+    writeSettings(c.stored);
     ASSERT_NO_FATAL_FAILURE(openDialog());
-    // OK back to Check3: untick it; Check2: tick it; Check1, Cancel, back to OK: press it.
-    keys("shift+Tab space shift+Tab space");
-    expectStillOpen("the boxes close nothing");
-    keys("shift+Tab shift+Tab shift+Tab space");
+    keys(c.keysThatKeepItOpen);
+    expectStillOpen(c.keysThatKeepItOpen);
+    keys(c.keysThatCloseIt);
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), storedFile("1", "1", "-1"));
+    EXPECT_EQ(readSettings(), c.expected) << "only the three values may change";
 }
 
-TEST_F(SettingsDialogTest, CancelLeavesTheFileByteForByte) {
-    const std::string before = storedFile("1", "0", "abc");
-    writeSettings(before);
-    ASSERT_NO_FATAL_FAILURE(openDialog());
+const KeyboardCase keyboardCases[] = {
+    // Esc; then OK, Cancel, Check1, Check2: untick it; Check3, back to OK: press it.
+    {"UntickCheck2AndOk", storedFile("1", "1", "1"), "Escape", "Tab Tab Tab space Tab Tab space",
+     storedFile("1", "-1", "1")},
+    // OK back to Check3: untick it; Check2: tick it; then Check1, Cancel, back to OK: press it.
+    {"ShiftTabBackwards", storedFile("1", "0", "1"), "shift+Tab space shift+Tab space",
+     "shift+Tab shift+Tab shift+Tab space", storedFile("1", "1", "-1")},
     // Check1: untick it; back to Cancel: press it.
-    keys("Tab Tab space shift+Tab space");
-    EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), before);
-}
+    {"Cancel", storedFile("1", "0", "abc"), "Tab Tab space", "shift+Tab space", storedFile("1", "0", "abc")},
+};
+
+INSTANTIATE_TEST_SUITE_P(Walks, KeyboardTest, ::testing::ValuesIn(keyboardCases),
+                         [](const ::testing::TestParamInfo<KeyboardCase>& c) {
+                             return std::string(c.param.name);
+                         });
 
 class UnderAWindowManagerTest : public SettingsDialogTest {
 protected:
