@@ -20,6 +20,9 @@ constexpr double PointsPerInch = 72;
 std::unique_ptr<QApplication> makeDialogApplication(int& argc, char** argv) {
     // The layout is in whole pixels: a screen scaled by 1.5 would stretch it unevenly, so round to 1 or 2.
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
+    // Fonts and the style's metrics at 96 dots per inch in Qt's logical pixels, as the layout was drawn:
+    // a screen that reports 144 is scaled by 2, and would otherwise draw everything at 72 inside that.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
     QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     auto app = std::make_unique<QApplication>(argc, argv);

@@ -37,6 +37,28 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
+// The window's inner area on the screen.
+Rect innerRect(const XSession& session, const std::string& window) {
+    const std::string info = session.run("xwininfo -id " + window);
+    const auto field = [&](const char* name) {
+        std::smatch match;
+        const std::regex pattern(std::string(name) + ":\\s+(-?\\d+)");
+        return std::regex_search(info, match, pattern) ? std::stoi(match[1]) : -9999;
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
+}
+
+// Waits until the window has the keyboard focus, which it takes once it is up.
+bool waitForKeyboard(const XSession& session, const std::string& window) {
+    const auto end = std::chrono::steady_clock::now() + StartLimit;
+    while (session.run("xdotool getwindowfocus") != window + "\n") {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
 class SettingsDialogTest : public ::testing::Test {
 protected:
     void writeSettings(const std::string& bytes) {
@@ -54,27 +76,13 @@ protected:
         const auto id = session.waitForWindow(pid, StartLimit);
         ASSERT_TRUE(id) << "the dialog appears";
         window = *id;
-        const auto end = std::chrono::steady_clock::now() + StartLimit;
-        while (session.run("xdotool getwindowfocus") != window + "\n") {
-            ASSERT_LT(std::chrono::steady_clock::now(), end) << "the dialog never took the keyboard";
-            std::this_thread::sleep_for(20ms);
-        }
+        ASSERT_TRUE(waitForKeyboard(session, window)) << "the dialog never took the keyboard";
     }
     void keys(const std::string& names) { session.run("xdotool key --delay 40 " + names); }
     std::string property(const std::string& name) const {
         return session.run("xprop -id " + window + " " + name);
     }
-    // The window's inner area on the screen.
-    Rect clientRect() const {
-        const std::string info = session.run("xwininfo -id " + window);
-        const auto field = [&](const char* name) {
-            std::smatch match;
-            const std::regex pattern(std::string(name) + ":\\s+(-?\\d+)");
-            return std::regex_search(info, match, pattern) ? std::stoi(match[1]) : -9999;
-        };
-        return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                field("Height")};
-    }
+    Rect clientRect() const { return innerRect(session, window); }
     // The window as the user sees it, frame and title bar included.
     Rect outerRect() const {
         const Rect inner = clientRect();
@@ -163,6 +171,67 @@ INSTANTIATE_TEST_SUITE_P(Walks, KeyboardTest, ::testing::ValuesIn(keyboardCases)
                          [](const ::testing::TestParamInfo<KeyboardCase>& c) {
                              return std::string(c.param.name);
                          });
+
+// What the screen shows of the dialog's inner area once "/c" has opened it.
+Screenshot dialogPixels(XSession& session, const char* keepAs) {
+    const pid_t pid = session.start({"/c"});
+    const auto window = session.waitForWindow(pid, StartLimit);
+    if (!window || !waitForKeyboard(session, *window))
+        return {};
+    const Rect inner = innerRect(session, *window);
+    const Screenshot shot = session.grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / keepAs);
+    if (shot.isEmpty() || inner.x < 0 || inner.y < 0 || inner.x + inner.width > shot.width ||
+        inner.y + inner.height > shot.height)
+        return {};
+    Screenshot area{inner.width, inner.height, {}};
+    for (int y = inner.y; y < inner.y + inner.height; ++y)
+        for (int x = inner.x; x < inner.x + inner.width; ++x)
+            area.pixels.push_back(shot.at(x, y));
+    return area;
+}
+
+// The pixels of `small` that differ clearly from the average of their 2x2 block in `big`, a picture twice
+// its size: text drawn afresh at twice the size differs only at the edges of its strokes.
+int pixelsUnlikeWhenHalved(const Screenshot& big, const Screenshot& small) {
+    constexpr int ClearDifference = 102; // 40 % of full scale, in any channel
+    const auto channel = [](std::uint32_t pixel, int shift) {
+        return static_cast<int>((pixel >> shift) & 0xFF);
+    };
+    int unlike = 0;
+    for (int y = 0; y < small.height; ++y) {
+        for (int x = 0; x < small.width; ++x) {
+            for (const int shift : {16, 8, 0}) {
+                const int sum =
+                    channel(big.at(2 * x, 2 * y), shift) + channel(big.at(2 * x + 1, 2 * y), shift) +
+                    channel(big.at(2 * x, 2 * y + 1), shift) + channel(big.at(2 * x + 1, 2 * y + 1), shift);
+                if (std::abs(sum / 4 - channel(small.at(x, y), shift)) > ClearDifference) {
+                    ++unlike;
+                    break;
+                }
+            }
+        }
+    }
+    return unlike;
+}
+
+TEST(SettingsDialogDpiTest, AScreenOf144DotsPerInchShowsTheDialogDoubledWithItsFontsAndBoxesInProportion) {
+    XSession usual(ScreenWidth, ScreenHeight);
+    XSession dense(ScreenWidth, ScreenHeight);
+    const std::filesystem::path resources = dense.configHome() / "Xresources";
+    std::ofstream(resources) << "Xft.dpi: 144\n";
+    dense.run("xrdb -merge " + resources.string());
+    ASSERT_NE(dense.run("xrdb -query").find("144"), std::string::npos);
+
+    const Screenshot reference = dialogPixels(usual, "dialog-96dpi.png");
+    ASSERT_EQ(reference.width, InnerWidth);
+    ASSERT_EQ(reference.height, InnerHeight);
+    const Screenshot doubled = dialogPixels(dense, "dialog-144dpi.png");
+    ASSERT_EQ(doubled.width, 2 * InnerWidth) << "a whole scale factor: 1.5 rounds to 2";
+    ASSERT_EQ(doubled.height, 2 * InnerHeight);
+    // Fonts or style metrics that followed the 144 dpi inside the doubled pixels would come out a third
+    // smaller than at 96 dpi, and differ over whole strokes and box edges.
+    EXPECT_LT(pixelsUnlikeWhenHalved(doubled, reference), InnerWidth * InnerHeight / 150);
+}
 
 class UnderAWindowManagerTest : public SettingsDialogTest {
 protected:
