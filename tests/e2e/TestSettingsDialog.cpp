@@ -22,16 +22,20 @@ constexpr int ScreenHeight = 768;
 constexpr int InnerWidth = 306; // 4590 x 2550 twips
 constexpr int InnerHeight = 170;
 
-// A file of other sections and keys around the saver's own, with its own line endings, to be kept.
 const std::string Girl1 = "\x8F\x97\x82\xCC\x8E\x71"
                           "1";
 const std::string Girl2 = "\x8F\x97\x82\xCC\x8E\x71"
                           "2";
+// A file of other sections and keys around the saver's own, with its own line endings, to be kept.
 std::string storedFile(const char* veloria, const char* girl1, const char* girl2) {
     return "; desktop settings\r\n[Desktop]\r\nWallpaper=sea.bmp\r\n\r\n[Screen Saver.Veloria]\r\nVeloria=" +
            std::string(veloria) + "\r\nSpeed=3\r\n" + Girl1 + "=" + girl1 + "\r\n" + Girl2 + "=" + girl2 +
            "\r\n\r\n[Other]\nkey=value\n; no newline at the end";
 }
+
+// What OK writes where there was no settings file.
+const std::string AllAllowedFromScratch =
+    "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n";
 
 struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
@@ -126,8 +130,7 @@ TEST_F(SettingsDialogTest, OpensCentredWithTheFocusOnOkAndSpaceOnOkWritesTheThre
 
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(),
-              "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n");
+    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
 }
 
 // A walk over the dialog from the keyboard: the first keys leave it open, the next ones close it.
@@ -276,8 +279,7 @@ TEST_F(UnderAWindowManagerTest, TheFocusIsOnOkAtOpen) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(),
-              "[Screen Saver.Veloria]\r\nVeloria=1\r\n" + Girl1 + "=1\r\n" + Girl2 + "=1\r\n");
+    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
 }
 
 TEST_F(UnderAWindowManagerTest, TheOuterFrameIsCentred) {
