@@ -1,6 +1,6 @@
 // The real Qt windows on Qt's offscreen window system: painting, input and widgets reach the toolkit.
-#include "platform/qt/QtDialogBackend.h"
 #include "platform/qt/QtWindow.h"
+#include "tests/support/QtTestPlatform.h"
 #include "tests/support/TestPlatform.h"
 #include "tests/support/TickForm.h"
 #include "toolkit/FormSlot.h"
@@ -36,21 +36,6 @@ double cpuSeconds() {
     return static_cast<double>(micros) / 1e6;
 }
 
-// The test platform with its windows, input and waits on the Qt backend, as the program's platform has
-// them once a dialog shows.
-class QtTestPlatform : public test::TestPlatform {
-public:
-    QtTestPlatform() : TestPlatform(std::filesystem::temp_directory_path()) {}
-
-    std::unique_ptr<NativeWindow> createWindow(Form& form) override { return backend.createWindow(form); }
-    void pollInput(Application& app) override {
-        backend.pollInput(app);
-        TestPlatform::pollInput(app);
-    }
-
-    QtDialogBackend backend{"TestQtWindow"};
-};
-
 class QtWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -63,7 +48,7 @@ protected:
     }
     QImage screen() { return window->widget()->grab().toImage(); }
 
-    QtTestPlatform platform;
+    test::QtTestPlatform platform;
     Application app{platform};
     FormSlot<test::TickForm> form{app, [this] { return std::make_unique<test::TickForm>(app); }};
     QtWindow* window = nullptr;

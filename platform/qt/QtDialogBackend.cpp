@@ -1,10 +1,10 @@
 #include "platform/qt/QtDialogBackend.h"
 
+#include "platform/qt/QtDialogSetup.h"
 #include "platform/qt/QtWindow.h"
 
 #include <QCoreApplication>
 #include <QCursor>
-#include <QFont>
 #include <QGuiApplication>
 
 namespace veloria {
@@ -18,11 +18,8 @@ QtDialogBackend::~QtDialogBackend() = default;
 void QtDialogBackend::ensureWindowSystem() {
     if (m_qt)
         return;
-    m_qt = std::make_unique<QApplication>(m_qtArgc, m_qtArgv);
+    m_qt = makeDialogApplication(m_qtArgc, m_qtArgv);
     QApplication::setQuitOnLastWindowClosed(false);
-    // Where the dialog's Japanese fonts are missing, the IPA fonts stand in.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐ明朝"), QStringLiteral("IPAPMincho"));
     m_wake = std::make_unique<QTimer>();
     m_wake->setSingleShot(true);
     m_wake->setTimerType(Qt::PreciseTimer);

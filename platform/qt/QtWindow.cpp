@@ -1,6 +1,7 @@
 #include "platform/qt/QtWindow.h"
 
 #include "platform/qt/PictureImage.h"
+#include "platform/qt/X11WindowState.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
 #include "toolkit/Form.h"
@@ -144,6 +145,9 @@ TwipsSize QtWindow::frameSize() const {
 }
 
 void QtWindow::setVisible(bool visible) {
+    // Neither window belongs in the task bar: the scene covers it and the dialog is the saver's settings.
+    if (visible && !m_widget->isVisible())
+        keepOutOfTaskBar(*m_widget);
     m_widget->setVisible(visible);
     if (visible) {
         m_widget->raise();

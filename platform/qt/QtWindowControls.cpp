@@ -1,4 +1,5 @@
 // The dialog side of QtWindow: one real widget per control, kept in step with the toolkit both ways.
+#include "platform/qt/QtDialogSetup.h"
 #include "platform/qt/QtWindow.h"
 #include "toolkit/Application.h"
 #include "toolkit/CheckBox.h"
@@ -20,13 +21,6 @@ namespace {
 int toPixels(const Form& form, float value) {
     const double pixels = form.design().scaleMode == ScaleMode::Twips ? value / TwipsPerPixel : value;
     return static_cast<int>(std::lround(pixels));
-}
-
-QFont fontOf(const Control& control) {
-    QFont font(QString::fromStdString(control.font().family));
-    font.setPointSizeF(control.font().pointSize);
-    font.setBold(control.font().bold);
-    return font;
 }
 
 bool takesFocus(const Control& control) {
@@ -76,7 +70,8 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
     }
     case Control::Kind::CommandButton: {
         auto* button = new QPushButton(caption, parent);
-        button->setAutoDefault(false);
+        // No dialog-wide default: Enter presses only the button that has the focus, as Space does.
+        button->setAutoDefault(true);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &widgetControl] { m_form.app().postClick(widgetControl); });
         widget = button;
@@ -93,7 +88,7 @@ QWidget* QtWindow::createControl(Control& control, QWidget* parent) {
     }
     if (!takesFocus(control))
         widget->setFocusPolicy(Qt::NoFocus);
-    widget->setFont(fontOf(control));
+    widget->setFont(dialogFont(control.font()));
     widget->setGeometry(toPixels(m_form, widgetControl.Left()), toPixels(m_form, widgetControl.Top()),
                         toPixels(m_form, widgetControl.Width()), toPixels(m_form, widgetControl.Height()));
     return widget;

@@ -25,7 +25,7 @@ constexpr int Height = 768;
 constexpr std::uint32_t PanelColour = 0xFE01FE;
 constexpr std::uint32_t WindowColour = 0x01FE01;
 
-const std::filesystem::path Shots = std::filesystem::path(VELORIA_SHOTS) / "scene-window";
+const std::filesystem::path Shots = std::filesystem::path(VELORIA_SCREENSHOTS) / "scene-window";
 
 std::size_t countColour(const Screenshot& shot, std::uint32_t colour) {
     return static_cast<std::size_t>(std::count(shot.pixels.begin(), shot.pixels.end(), colour));

@@ -89,7 +89,7 @@ protected:
         while (differences > 0 && Clock::now() < end) {
             pump(20ms);
             const e2e::Screenshot shot =
-                session->grabScreen(std::filesystem::path(VELORIA_SHOTS) / "xcb-window" / shotName);
+                session->grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / "xcb-window" / shotName);
             if (shot.isEmpty())
                 continue;
             differences = 0;

@@ -3,6 +3,8 @@
 //                                              itself above everything once that long has passed
 //   veloria-test-xclient keys                  a window that takes the focus and prints every key it gets
 //   veloria-test-xclient close WINDOW          asks WINDOW to close (WM_DELETE_WINDOW), as a task bar would
+//   veloria-test-xclient frame-ready            waits (up to 10 s) until the window manager answers a request
+//                                              for a window's frame extents: until then it is not yet at work
 // panel and keys print "window ID" once they show, and run until they are killed.
 #include <xcb/xcb.h>
 
@@ -133,6 +135,40 @@ int main(int argc, char** argv) {
         xcb_disconnect(c);
         return error ? 1 : 0;
     }
-    std::fprintf(stderr, "usage: %s panel RAISE_AFTER_MS | keys | close WINDOW\n", argv[0]);
+    if (mode == "frame-ready") {
+        const xcb_window_t w = xcb_generate_id(c);
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, screen.root, 0, 0, 10, 10, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen.root_visual, XCB_CW_EVENT_MASK, &events);
+        const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
+        xcb_client_message_event_t request{};
+        request.response_type = XCB_CLIENT_MESSAGE;
+        request.format = 32;
+        request.window = w;
+        request.type = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < end) {
+            xcb_send_event(c, 0, screen.root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                           reinterpret_cast<const char*>(&request));
+            xcb_flush(c);
+            pollfd fd{xcb_get_file_descriptor(c), POLLIN, 0};
+            if (poll(&fd, 1, 100) > 0) {
+                while (xcb_generic_event_t* event = xcb_poll_for_event(c)) {
+                    const bool answer =
+                        (event->response_type & 0x7F) == XCB_PROPERTY_NOTIFY &&
+                        reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == extents;
+                    std::free(event);
+                    if (answer) {
+                        xcb_disconnect(c);
+                        return 0;
+                    }
+                }
+            }
+        }
+        xcb_disconnect(c);
+        return 1;
+    }
+    std::fprintf(stderr, "usage: %s panel RAISE_AFTER_MS | keys | close WINDOW | frame-ready\n", argv[0]);
     return 2;
 }

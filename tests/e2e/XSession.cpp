@@ -181,14 +181,22 @@ bool XSession::startWindowManager(const std::string& command) {
     const int logFd = open((m_home / "wm.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
     m_started.push_back(spawn({command}, env, logFd, logFd));
     close(logFd);
-    // A window manager that has taken over names itself on the root window.
+    // A window manager that has taken over names itself on the root window and lists what it supports.
     const auto end = std::chrono::steady_clock::now() + 10s;
     while (std::chrono::steady_clock::now() < end) {
-        if (run("xprop -root _NET_SUPPORTING_WM_CHECK").find("window id") != std::string::npos)
-            return true;
+        const std::string root = run("xprop -root _NET_SUPPORTING_WM_CHECK _NET_SUPPORTED");
+        if (root.find("window id") != std::string::npos &&
+            root.find("_NET_SUPPORTED(ATOM)") != std::string::npos)
+            return isWindowManagerAnswering();
         std::this_thread::sleep_for(50ms);
     }
     return false;
+}
+
+bool XSession::isWindowManagerAnswering() const {
+    // A manager that has just named itself may not handle requests yet; ask it for a window's frame.
+    const std::string check = "DISPLAY=" + m_display + " " + VELORIA_XCLIENT + " frame-ready";
+    return std::system(check.c_str()) == 0;
 }
 
 Screenshot XSession::grabScreen(const std::filesystem::path& keepAs) const {

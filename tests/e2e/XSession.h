@@ -66,6 +66,8 @@ public:
     Screenshot grabScreen(const std::filesystem::path& keepAs = {}) const;
 
 private:
+    bool isWindowManagerAnswering() const;
+
     std::filesystem::path m_home;
     std::string m_display;
     pid_t m_server = -1;
