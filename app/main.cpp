@@ -1,4 +1,4 @@
-#include "platform/qt/QtPlatform.h"
+#include "platform/desktop/DesktopPlatform.h"
 #include "shell/SaverProgram.h"
 #include "toolkit/Application.h"
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
-    veloria::QtPlatform platform(argc > 0 ? argv[0] : "veloria.scr",
-                                 std::vector<std::string>(argv + 1, argv + argc));
+    veloria::DesktopPlatform platform(argc > 0 ? argv[0] : "veloria.scr",
+                                      std::vector<std::string>(argv + 1, argv + argc));
     veloria::Application app(platform);
     veloria::SaverProgram program(app);
     veloria::SaverMain(program);

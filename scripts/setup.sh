@@ -2,8 +2,9 @@
 # Installs the Debian packages the saver needs to build, run and test, where they are missing.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox fonts-ipafont-gothic fonts-ipafont-mincho)
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libxcb1-dev libxcb-shm0-dev libgtest-dev
+          libgmock-dev libbenchmark-dev xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox xfishtank
+          fonts-ipafont-gothic fonts-ipafont-mincho)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,7 @@
-// The real Qt platform on Qt's offscreen window system: painting, input and widgets reach the toolkit.
-#include "platform/qt/QtPlatform.h"
+// The real Qt windows on Qt's offscreen window system: painting, input and widgets reach the toolkit.
+#include "platform/qt/QtDialogBackend.h"
 #include "platform/qt/QtWindow.h"
+#include "tests/support/TestPlatform.h"
 #include "tests/support/TickForm.h"
 #include "toolkit/FormSlot.h"
 
@@ -11,9 +12,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
 
 namespace veloria {
 namespace {
@@ -32,6 +36,21 @@ double cpuSeconds() {
     return static_cast<double>(micros) / 1e6;
 }
 
+// The test platform with its windows, input and waits on the Qt backend, as the program's platform has
+// them once a dialog shows.
+class QtTestPlatform : public test::TestPlatform {
+public:
+    QtTestPlatform() : TestPlatform(std::filesystem::temp_directory_path()) {}
+
+    std::unique_ptr<NativeWindow> createWindow(Form& form) override { return backend.createWindow(form); }
+    void pollInput(Application& app) override {
+        backend.pollInput(app);
+        TestPlatform::pollInput(app);
+    }
+
+    QtDialogBackend backend{"TestQtWindow"};
+};
+
 class QtWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -44,7 +63,7 @@ protected:
     }
     QImage screen() { return window->widget()->grab().toImage(); }
 
-    QtPlatform platform{"TestQtWindow", {}};
+    QtTestPlatform platform;
     Application app{platform};
     FormSlot<test::TickForm> form{app, [this] { return std::make_unique<test::TickForm>(app); }};
     QtWindow* window = nullptr;
@@ -91,17 +110,34 @@ TEST_F(QtWindowTest, KeysMovesClicksAndCloseReachTheToolkit) {
     EXPECT_EQ(app.DoEvents(), 0) << "the close box unloads the form";
 }
 
-TEST_F(QtWindowTest, WaitingForTheNextTickSleepsInsteadOfSpinning) {
-    const Millis start = platform.now();
+TEST_F(QtWindowTest, WaitingSleepsUntilTheTimeoutOrTheWatchedDescriptor) {
+    using Clock = std::chrono::steady_clock;
+    const auto start = Clock::now();
+    const auto end = start + std::chrono::milliseconds(300);
     const double cpuBefore = cpuSeconds();
     int wakeUps = 0;
-    while (platform.now() - start < 300) {
-        platform.waitForInput(app, start + 300);
+    while (Clock::now() < end) {
+        platform.backend.waitForInput(
+            app, std::chrono::ceil<std::chrono::milliseconds>(end - Clock::now()).count(), -1);
         ++wakeUps;
     }
     EXPECT_LT(cpuSeconds() - cpuBefore, 0.1) << "300 ms of waiting used the processor";
     EXPECT_LT(wakeUps, 20);
-    EXPECT_LT(platform.now() - start, 1000) << "the deadline wakes the wait";
+    EXPECT_LT(Clock::now() - start, std::chrono::milliseconds(1000)) << "the timeout wakes the wait";
+
+    // The X connection of the scene is watched this way while Qt waits: what arrives on it wakes Qt.
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(write(fds[1], "x", 1), 1);
+    });
+    const auto watched = Clock::now();
+    platform.backend.waitForInput(app, 5000, fds[0]);
+    EXPECT_LT(Clock::now() - watched, std::chrono::milliseconds(2000)) << "the descriptor woke the wait";
+    writer.join();
+    close(fds[0]);
+    close(fds[1]);
 }
 
 } // namespace

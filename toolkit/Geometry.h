@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 namespace veloria {
 
 inline constexpr double TwipsPerPixel = 15.0;
@@ -22,5 +24,13 @@ struct PixelRect {
     }
     bool operator==(const PixelRect&) const = default;
 };
+
+// The pixels that lie in both a and b (empty when none do).
+inline PixelRect intersection(const PixelRect& a, const PixelRect& b) {
+    const int left = std::max(a.left, b.left);
+    const int top = std::max(a.top, b.top);
+    return {left, top, std::min(a.left + a.width, b.left + b.width) - left,
+            std::min(a.top + a.height, b.top + b.height) - top};
+}
 
 } // namespace veloria

@@ -1,25 +1,31 @@
 #pragma once
 
+#include "platform/desktop/DialogBackend.h"
 #include "platform/posix/InstanceLock.h"
+#include "platform/xcb/XDisplay.h"
 #include "toolkit/Platform.h"
 
-#include <QApplication>
-#include <QTimer>
-
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace veloria {
 
-// The real platform: Qt 6 Widgets for windows, input and painting; POSIX for the settings file, the
-// instance lock and the clock.
-class QtPlatform : public Platform {
+// Makes the dialog backend when a dialog is first shown; ends the program when it cannot.
+using DialogBackendLoader = std::function<std::unique_ptr<DialogBackend>()>;
+
+// The program's platform on a Linux desktop: the scene's window straight on X, dialogs through the dialog
+// module (Qt), which starts only when a dialog is first shown; POSIX for the clock, the settings file and
+// the instance lock.
+class DesktopPlatform : public Platform {
 public:
-    // programPath: the program's own path; arguments: the arguments after it. Qt sees none of them.
-    QtPlatform(std::string programPath, std::vector<std::string> arguments);
-    ~QtPlatform() override;
+    // programPath: the program's own path; arguments: the arguments after it. loadDialogs: where dialogs
+    // come from, by default the module beside the program.
+    DesktopPlatform(std::string programPath, std::vector<std::string> arguments,
+                    DialogBackendLoader loadDialogs = {});
+    ~DesktopPlatform() override;
 
     Millis now() override;
     std::uint64_t seedClock() override;
@@ -38,22 +44,20 @@ public:
                                    std::string_view fileName) override;
     std::unique_ptr<NativeWindow> createWindow(Form& form) override;
 
-private:
-    // The connection to the window system opens only when a window is first needed, so a run that shows
-    // nothing never touches the display.
-    void ensureWindowSystem();
+    XDisplay& display() { return m_display; }
+    // The dialog backend, loaded on first use.
+    DialogBackend& dialogs();
 
-    std::string m_programPath;
-    char* m_qtArgv[2] = {nullptr, nullptr};
-    int m_qtArgc = 1;
-    std::unique_ptr<QApplication> m_qt;
-    std::unique_ptr<QTimer> m_wake;
+private:
     std::chrono::steady_clock::time_point m_start;
+    std::string m_programPath;
     std::string m_commandLine;
     MixingRandom m_random;
     InstanceLock m_lock;
+    XDisplay m_display;
+    DialogBackendLoader m_loadDialogs;
+    std::unique_ptr<DialogBackend> m_dialogs;
     int m_cursorCount = 0;
-    bool m_cursorHidden = false;
 };
 
 // The command line as the program sees it: the arguments joined by single blanks.
