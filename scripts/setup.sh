@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox fonts-ipafont-gothic fonts-ipafont-mincho)
+          xvfb xdotool x11-utils x11-xserver-utils imagemagick openbox fonts-ipafont-gothic fonts-ipafont-mincho
+          clang libclang-rt-14-dev llvm)
 
 missing=()
 for package in "${packages[@]}"; do
