@@ -114,8 +114,12 @@ ParsedLine parseLine(std::string_view text, const Line& line) {
         const std::string_view rest = content.substr(first + 1);
         return {LineKind::Section, trimBlanks(rest.substr(0, findSingleByte(rest, ']'))), 0, 0};
     }
-    const std::size_t equals = findSingleByte(content, '=');
-    if (content[first] == ';' || equals == std::string_view::npos) {
+    if (content[first] == ';') {
+        return {};
+    }
+    // '=' lies below every trail byte, so any '=' is a character of its own: no need to walk the line.
+    const std::size_t equals = content.find('=');
+    if (equals == std::string_view::npos) {
         return {};
     }
     std::size_t valueBegin = equals + 1;
