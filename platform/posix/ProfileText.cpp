@@ -86,8 +86,13 @@ struct Line {
     std::size_t next = 0; // where the following line begins
 };
 
+// A plain scan: find_first_of with a set tests each byte through a call, which made line breaks most of
+// the cost of reading a large file.
 Line lineAt(std::string_view text, std::size_t begin) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    const std::size_t end =
+        static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(),
+                                              [](char c) { return c == '\r' || c == '\n'; }) -
+                                 text.begin());
     std::size_t next = end;
     if (next < text.size()) {
         next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
