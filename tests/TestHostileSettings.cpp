@@ -86,6 +86,7 @@ struct Layout {
     std::string saved;
     std::vector<fs::path> foreign; // left to root: another user's, from the program's side
     bool rootOnly = false;         // runs only where the tests can become another user
+    fs::path takenInTmp;           // the fallback lock folder, made by root beforehand
 };
 
 // OK is to change nothing anywhere.
@@ -310,6 +311,15 @@ const HostileCase hostileCases[] = {
          return layout;
      },
      {1, 1, 1}},
+    {"RuntimeFolderUnsetAndTheOneInTmpTakenByAnother",
+     [](const fs::path& root) {
+         Layout layout = settingsFileWith(root, "", Section + "\r\n" + okLines("\r\n"));
+         layout.environment.erase("XDG_RUNTIME_DIR");
+         layout.rootOnly = true;
+         layout.takenInTmp = lockFolder(nullptr, Nobody);
+         return layout;
+     },
+     {1, 1, 1}},
 };
 
 // One start and one OK, as the program runs them, in a child with the case's environment and user.
@@ -361,6 +371,16 @@ void handOver(const fs::path& root, uid_t user, const std::vector<fs::path>& for
             lchown(entry.path().c_str(), user, user);
 }
 
+// Removes a folder made outside the test's own when the test ends, however it ends.
+struct FolderGuard {
+    explicit FolderGuard(fs::path folder) : path(std::move(folder)) {}
+    ~FolderGuard() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    fs::path path;
+};
+
 class HostileSettingsTest : public ::testing::TestWithParam<HostileCase> {
 protected:
     TempFolder m_temp{"hostile-settings"};
@@ -382,6 +402,12 @@ TEST_P(HostileSettingsTest, StartsReadsAndSavesOrChangesNothing) {
     } else if (layout.rootOnly) {
         GTEST_SKIP() << "needs to run as another user";
     }
+    std::optional<FolderGuard> taken;
+    if (!layout.takenInTmp.empty()) {
+        if (mkdir(layout.takenInTmp.c_str(), 0700) != 0)
+            GTEST_SKIP() << layout.takenInTmp << " is there already";
+        taken.emplace(layout.takenInTmp);
+    }
     Tree expected = snapshot(m_root);
     const auto runtime = layout.environment.find("XDG_RUNTIME_DIR");
     if (runtime != layout.environment.end() && runtime->second == m_root / "run")
@@ -397,6 +423,9 @@ TEST_P(HostileSettingsTest, StartsReadsAndSavesOrChangesNothing) {
         for (fs::path folder = fs::path(*layout.settingsFile).parent_path(); !folder.empty();
              folder = folder.parent_path())
             expected.try_emplace(folder, "folder 700"); // created private
+    }
+    if (taken) {
+        EXPECT_TRUE(fs::is_empty(taken->path)) << "nothing was made in another user's folder";
     }
     const Tree after = snapshot(m_root);
     EXPECT_EQ(after.size(), expected.size()) << "no file or folder came or went beyond the saved file";
