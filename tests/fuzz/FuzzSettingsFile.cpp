@@ -35,7 +35,7 @@ namespace fs = std::filesystem;
 // Not 1, so a missing key never passes for a stored 1.
 constexpr std::int32_t Missing = 24301;
 constexpr std::array<std::string_view, 3> Keys{KeyVeloria, KeyGirl1, KeyGirl2};
-constexpr std::string_view FileName = "Control.ini";
+constexpr std::string_view FileName = SettingsFileName;
 
 fs::path g_folder; // one private folder for the whole run, on tmpfs where there is one
 
