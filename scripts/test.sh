@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: once with warnings as errors, once under AddressSanitizer
-# and UndefinedBehaviorSanitizer. The end-to-end tests start their own Xvfb.
+# and UndefinedBehaviorSanitizer; then fuzzes the settings file and the picture decoder for 30 s each. The
+# end-to-end tests start their own Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -22,3 +23,5 @@ echo "== build and test under AddressSanitizer and UndefinedBehaviorSanitizer"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 \
     run_suite build-asan -O1 -DVELORIA_SANITIZE=ON -DVELORIA_BENCH=OFF
+echo "== fuzz the settings file and the picture decoder"
+scripts/fuzz.sh 30

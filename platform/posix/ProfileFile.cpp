@@ -17,6 +17,7 @@ constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewFolderMode = 0700;
 constexpr mode_t kPermissionBits = 0777;
 constexpr std::size_t kReadChunk = 64 * 1024;
+constexpr int kMaxLinkHops = 40; // as many as the kernel follows
 
 enum class ReadResult { Read, Missing, Failed };
 
@@ -73,14 +74,17 @@ bool makeFolders(const std::filesystem::path& folder) {
     return true;
 }
 
-// A settings file kept elsewhere through a symbolic link stays there; the link is not replaced.
-std::filesystem::path followLink(const std::filesystem::path& path) {
-    std::error_code error;
-    if (std::filesystem::is_symlink(path, error)) {
-        std::filesystem::path target = std::filesystem::canonical(path, error);
-        if (!error) {
-            return target;
+// A settings file kept elsewhere through a symbolic link stays there: the link is followed, also to a
+// target that does not exist yet, and never replaced. A loop of links is left as it is; writing then fails.
+std::filesystem::path followLinks(std::filesystem::path path, bool& linked) {
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) {
+            return path;
         }
+        path = target.is_absolute() ? target : path.parent_path() / target;
+        linked = true;
     }
     return path;
 }
@@ -112,6 +116,10 @@ bool replaceAtomically(const std::filesystem::path& target, std::string_view byt
     return true;
 }
 
+bool isWritable(const std::filesystem::path& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 bool hasLineBreak(std::string_view text) {
     return text.find_first_of("\r\n") != std::string_view::npos;
 }
@@ -136,11 +144,17 @@ bool ProfileFile::writeString(std::string_view section, std::string_view key, st
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) {
         return false;
     }
-    const std::filesystem::path target = followLink(m_path);
+    bool linked = false;
+    const std::filesystem::path target = followLinks(m_path, linked);
     std::string bytes;
     mode_t mode = kNewFileMode;
     const ReadResult old = readWhole(target, bytes, mode);
-    if (old == ReadResult::Failed || (old == ReadResult::Missing && !makeFolders(target.parent_path()))) {
+    // A file the user made read-only keeps its values: replacing it through the folder would bypass that.
+    if (old == ReadResult::Failed || (old == ReadResult::Read && !isWritable(target))) {
+        return false;
+    }
+    // Missing folders are made for our own place only, never at the far end of a link.
+    if (old == ReadResult::Missing && !linked && !makeFolders(target.parent_path())) {
         return false;
     }
     return replaceAtomically(target, ProfileText(bytes).withValue(section, key, value), mode);

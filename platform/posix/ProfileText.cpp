@@ -86,8 +86,13 @@ struct Line {
     std::size_t next = 0; // where the following line begins
 };
 
+// A plain scan: find_first_of with a set tests each byte through a call, which made line breaks most of
+// the cost of reading a large file.
 Line lineAt(std::string_view text, std::size_t begin) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", begin), text.size());
+    const std::size_t end =
+        static_cast<std::size_t>(std::find_if(text.begin() + static_cast<std::ptrdiff_t>(begin), text.end(),
+                                              [](char c) { return c == '\r' || c == '\n'; }) -
+                                 text.begin());
     std::size_t next = end;
     if (next < text.size()) {
         next += (text[next] == '\r' && next + 1 < text.size() && text[next + 1] == '\n') ? 2 : 1;
@@ -114,8 +119,12 @@ ParsedLine parseLine(std::string_view text, const Line& line) {
         const std::string_view rest = content.substr(first + 1);
         return {LineKind::Section, trimBlanks(rest.substr(0, findSingleByte(rest, ']'))), 0, 0};
     }
-    const std::size_t equals = findSingleByte(content, '=');
-    if (content[first] == ';' || equals == std::string_view::npos) {
+    if (content[first] == ';') {
+        return {};
+    }
+    // '=' lies below every trail byte, so any '=' is a character of its own: no need to walk the line.
+    const std::size_t equals = content.find('=');
+    if (equals == std::string_view::npos) {
         return {};
     }
     std::size_t valueBegin = equals + 1;
