@@ -59,6 +59,32 @@ protected:
         FormDesign{.caption = "Scene", .style = WindowStyle::Borderless, .scaleMode = ScaleMode::Pixels}};
 };
 
+TEST_F(CompositorTest, EveryPixelOfTheAreaIsBackgroundOrABitmapWhereverTheBitmapsOverlapOrLeaveGaps) {
+    // Overlapping bitmaps on rows of their own, a gap between them and one beyond the area's edges: the
+    // background is filled only where no bitmap lies, and nowhere is the canvas left as it was.
+    ImageControl left{form, "left", {-5, 2, 0, 0, true}, Stretch::No, tagged(PictureKind::Bitmap, 12, 6, 1)};
+    ImageControl right{form, "right", {4, 5, 0, 0, true}, Stretch::No, tagged(PictureKind::Bitmap, 10, 8, 2)};
+    ImageControl far{form, "far", {20, 0, 0, 0, true}, Stretch::No, tagged(PictureKind::Bitmap, 30, 30, 3)};
+    for (const int scale : {1, 2}) {
+        const PixelRect area{1 * scale, 1 * scale, 24 * scale, 14 * scale};
+        const Screen s = render(scale, area);
+        for (int y = 0; y < s.height; ++y) {
+            for (int x = 0; x < s.width; ++x) {
+                const int fx = (area.left + x) / scale;
+                const int fy = (area.top + y) / scale;
+                std::uint32_t expected = Black;
+                if (fx >= 20)
+                    expected = tagOf(fx - 20, fy, 3);
+                else if (fx >= 4 && fx < 14 && fy >= 5 && fy < 13)
+                    expected = tagOf(fx - 4, fy - 5, 2);
+                else if (fx < 7 && fy >= 2 && fy < 8)
+                    expected = tagOf(fx + 5, fy - 2, 1);
+                ASSERT_EQ(s.at(x, y), expected) << "scale " << scale << " at " << fx << ',' << fy;
+            }
+        }
+    }
+}
+
 TEST_F(CompositorTest, DrawsBackToFrontWithBitmapsOpaqueAndIconsThroughTheirMask) {
     // An icon behind a bitmap that half covers it, and an icon in front of both.
     ImageControl back{form, "back", {0, 0, 32, 32, true}, Stretch::No, tagged(PictureKind::Icon, 32, 32, 1)};

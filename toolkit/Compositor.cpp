@@ -24,12 +24,39 @@ Compositor::Compositor(const Form& form, int scale) : m_form(form), m_scale(std:
 void Compositor::compose(const PixelRect& area, std::uint32_t* pixels, int stride) {
     if (area.isEmpty())
         return;
-    const std::uint32_t background = m_form.design().background | Opaque;
-    for (int y = 0; y < area.height; ++y)
-        std::fill_n(pixels + static_cast<std::ptrdiff_t>(y) * stride, area.width, background);
+    fillBackground(area, pixels, stride);
     for (const ImageControl* image : m_form.images()) {
         if (image->isDrawn())
             draw(*image, area, pixels, stride);
+    }
+}
+
+void Compositor::fillBackground(const PixelRect& area, std::uint32_t* pixels, int stride) {
+    // A bitmap covers its whole rectangle, so the background is needed only where none lies: the seabed
+    // and the swimmers, most of what is repainted, are filled once instead of twice.
+    m_covers.clear();
+    for (const ImageControl* image : m_form.images()) {
+        if (!image->isDrawn() || image->Picture()->isIcon())
+            continue;
+        const PixelRect cover = intersection(scaled(image->pixelRect(), m_scale), area);
+        if (!cover.isEmpty())
+            m_covers.push_back(cover);
+    }
+    std::sort(m_covers.begin(), m_covers.end(),
+              [](const PixelRect& a, const PixelRect& b) { return a.left < b.left; });
+    const std::uint32_t background = m_form.design().background | Opaque;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        std::uint32_t* row = pixels + static_cast<std::ptrdiff_t>(y - area.top) * stride - area.left;
+        int x = area.left; // everything left of x is filled or covered
+        for (const PixelRect& cover : m_covers) {
+            if (y < cover.top || y >= cover.top + cover.height)
+                continue;
+            if (cover.left > x)
+                std::fill(row + x, row + cover.left, background);
+            x = std::max(x, cover.left + cover.width);
+        }
+        if (x < area.left + area.width)
+            std::fill(row + x, row + area.left + area.width, background);
     }
 }
 

@@ -23,11 +23,13 @@ public:
     void compose(const PixelRect& area, std::uint32_t* pixels, int stride);
 
 private:
+    void fillBackground(const PixelRect& area, std::uint32_t* pixels, int stride);
     void draw(const ImageControl& image, const PixelRect& area, std::uint32_t* pixels, int stride);
 
     const Form& m_form;
     int m_scale;
-    std::vector<int> m_columns; // source column of each device column, for the image being drawn
+    std::vector<int> m_columns;      // source column of each device column, for the image being drawn
+    std::vector<PixelRect> m_covers; // the bitmaps' rectangles within the area being composed
 };
 
 } // namespace veloria
