@@ -1,6 +1,16 @@
-// Days of scene time on the virtual clock with the real generator: the rules the animations keep hold after
-// every pass, and the actors start about as often as their chances say.
+// A week of scene time on the virtual clock with the real generator: the rules the animations keep hold
+// after every pass, the actors start about as often as their chances say, and the memory in use does not
+// grow.
 #include "tests/support/SceneFixture.h"
+
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator keeps its own count (GCC ships no header that declares it).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
 
 #include <array>
 #include <cmath>
@@ -9,7 +19,8 @@
 namespace veloria::test {
 namespace {
 
-constexpr Millis Day = 24LL * 60 * 60 * 1000;
+constexpr Millis Minute = 60 * 1000;
+constexpr Millis Day = 24 * 60 * Minute;
 constexpr Millis SchedulerInterval = 500;
 
 struct Counts {
@@ -88,6 +99,16 @@ protected:
     bool m_swimmersWereIdle = true;
 };
 
+// Bytes the program has allocated and not yet freed.
+std::size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd; // the arena's chunks and the large ones mapped on their own
+#endif
+}
+
 // A count of successes in n trials of chance p lies within this many standard deviations of n p; past it,
 // a correct scene fails about once in 150,000 runs (and this run is deterministic, so never by chance alone).
 constexpr double Deviations = 4.5;
@@ -99,12 +120,25 @@ void expectChance(long successes, long trials, double chance, const char* what) 
         << what << ": " << successes << " in " << trials;
 }
 
-TEST_F(SceneLongRunTest, DaysOfSceneKeepEveryRuleAndStartTheActorsAtTheirChances) {
+TEST_F(SceneLongRunTest, AWeekOfSceneKeepsEveryRuleStartsTheActorsAtTheirChancesAndNeedsNoMoreMemory) {
     program.settings = {1, 1, 1};
     Form1& scene = loadScene(1024, 768);
     Counts counts;
-    platform.runUntil(app, 2 * Day, [&] { checkPass(scene, counts); });
+    // The counters exist before the first measure, so that only the program's own memory can grow.
+    for (const Timer* timer : {&scene.Timer1, &scene.Timer2, &scene.Timer9})
+        counts.swimmerStarts[timer] = 0;
+    for (const ImageControl* visitor : {&scene.TATU1, &scene.HARI1, &scene.hira1})
+        counts.visitorStarts[visitor->Picture().get()] = 0;
+    TestWindow& window = *platform.window("Form1");
+    const auto check = [&] {
+        checkPass(scene, counts);
+        window.clearInvalidated(); // the test window's own record of repaints would grow without end
+    };
+    platform.runUntil(app, Minute, check);
+    const std::size_t afterAMinute = heapInUse();
+    platform.runUntil(app, 7 * Day, check);
     ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(heapInUse(), afterAMinute) << "bytes in use after the first minute and after a week";
 
     expectChance(counts.swimmerStarts[&scene.Timer1], counts.idleSwimmerTicks, 0.06, "Veloria");
     expectChance(counts.swimmerStarts[&scene.Timer2], counts.idleSwimmerTicks, 0.04, "one-piece");

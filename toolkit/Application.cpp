@@ -156,6 +156,8 @@ void Application::deleteLater(std::unique_ptr<Form> form) {
 
 void Application::addTimer(Timer& timer) {
     m_timers.push_back(&timer);
+    // Room for every timer to fall due in one pass, so that a rare pass never grows the list.
+    m_dueScratch.reserve(m_timers.size());
 }
 
 void Application::restartTimers(const Form& form) {
