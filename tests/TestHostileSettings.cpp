@@ -291,6 +291,14 @@ const HostileCase hostileCases[] = {
          return layout;
      },
      {1, 1, 1}},
+    {"HomeRelativeCountsAsUnset",
+     [](const fs::path& root) {
+         // Taken as it stands, "home" would put the settings under whatever folder the saver started in.
+         Layout layout = nothingSaved({{"HOME", "home"}, {"XDG_RUNTIME_DIR", root / "run"}});
+         layout.rootOnly = true; // elsewhere the password database names the tester's own home
+         return layout;
+     },
+     {1, 1, 1}},
     {"RuntimeFolderMissing",
      [](const fs::path& root) {
          Layout layout =
@@ -329,7 +337,8 @@ struct Outcome {
     bool ranToTheEnd = false;
 };
 
-Outcome runAsUser(const Environment& environment, std::optional<uid_t> user) {
+// It starts in `root`, so that a path taken relative to the working folder lands where the test looks.
+Outcome runAsUser(const fs::path& root, const Environment& environment, std::optional<uid_t> user) {
     int report[2];
     if (pipe(report) != 0)
         return {};
@@ -337,6 +346,8 @@ Outcome runAsUser(const Environment& environment, std::optional<uid_t> user) {
     if (pid == 0) {
         close(report[0]);
         alarm(60);
+        if (chdir(root.c_str()) != 0)
+            _exit(2);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             unsetenv(name);
         for (const auto& [name, value] : environment)
@@ -413,7 +424,7 @@ TEST_P(HostileSettingsTest, StartsReadsAndSavesOrChangesNothing) {
     if (runtime != layout.environment.end() && runtime->second == m_root / "run")
         expected["run/veloria.lock"] = ""; // the lock of the run
 
-    const Outcome run = runAsUser(layout.environment, user);
+    const Outcome run = runAsUser(m_root, layout.environment, user);
     ASSERT_TRUE(run.ranToTheEnd) << "the start and OK ran to their end";
     EXPECT_TRUE(run.started) << "a broken lock folder never keeps the saver from starting";
     EXPECT_EQ(run.read, c.read);

@@ -133,6 +133,21 @@ TEST_F(ProfileFileTest, PathsThatAreNoReadableFileGiveTheDefault) {
     }
 }
 
+TEST_F(ProfileFileTest, ARelativePathIsNeitherReadNorWrittenWhereverTheProgramStarted) {
+    // With no home known the settings path comes out relative; it must not land in the working folder.
+    writeBytes(m_folder / "Control.ini", "[S]\r\nk=5\r\n");
+    const std::string before = readBytes(m_folder / "Control.ini");
+    EXPECT_TRUE(inChild([&] {
+        if (chdir(m_folder.c_str()) != 0)
+            return false;
+        const ProfileFile relative(fs::path(".config/veloria/Control.ini"));
+        const ProfileFile here(fs::path("Control.ini"));
+        return here.readInt("S", "k", kDefault) == kDefault && !relative.writeString("S", "k", "1") &&
+               !here.writeString("S", "k", "1") && !fs::exists(".config");
+    }));
+    EXPECT_EQ(readBytes(m_folder / "Control.ini"), before);
+}
+
 TEST_F(ProfileFileTest, WritesLikeTheDialogAndKeepsEveryOtherByte) {
     const std::string before = "; Control panel settings\r\n"
                                "\r\n"

@@ -36,6 +36,7 @@ TEST(SettingsLocationTest, FollowsTheXdgBaseDirectoryRule) {
         {"relative XDG_CONFIG_HOME is ignored", "cfg", "/home/a", "/home/a/.config/veloria/Control.ini"},
         {"HOME unset: the password database", std::nullopt, std::nullopt, fromPasswd},
         {"empty HOME: the password database", "./cfg", "", fromPasswd},
+        {"relative HOME: the password database", std::nullopt, "home/a", fromPasswd},
     };
     for (const LocationCase& c : cases) {
         SCOPED_TRACE(c.label);

@@ -130,6 +130,8 @@ ProfileFile::ProfileFile(std::filesystem::path path) : m_path(std::move(path)) {
 
 std::int32_t ProfileFile::readInt(std::string_view section, std::string_view key,
                                   std::int32_t defaultValue) const {
+    if (!m_path.is_absolute())
+        return defaultValue;
     std::string bytes;
     mode_t mode = 0;
     if (readWhole(m_path, bytes, mode) != ReadResult::Read) {
@@ -142,6 +144,10 @@ std::int32_t ProfileFile::readInt(std::string_view section, std::string_view key
 bool ProfileFile::writeString(std::string_view section, std::string_view key, std::string_view value) const {
     // A line break in any of them would split the line and corrupt the file.
     if (hasLineBreak(section) || hasLineBreak(key) || hasLineBreak(value)) {
+        return false;
+    }
+    // A relative place would be wherever the program happened to start: no settings are kept there.
+    if (!m_path.is_absolute()) {
         return false;
     }
     bool linked = false;

@@ -7,6 +7,7 @@
 namespace veloria {
 
 // One initialization file on disk, read and written as Windows' profile functions do, on bytes.
+// Only a file at an absolute path is read or written; a relative one reads as missing and takes no write.
 class ProfileFile {
 public:
     explicit ProfileFile(std::filesystem::path path);

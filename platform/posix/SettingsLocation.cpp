@@ -24,9 +24,11 @@ std::filesystem::path passwdHome() {
     return found->pw_dir;
 }
 
+// Like XDG_CONFIG_HOME, a HOME that is not absolute counts as unset: it would put the settings wherever the
+// program happened to be started.
 std::filesystem::path homeFolder(const EnvironmentLookup& environment) {
     const char* home = environment("HOME");
-    if (home != nullptr && *home != '\0') {
+    if (home != nullptr && std::filesystem::path(home).is_absolute()) {
         return home;
     }
     return passwdHome();

@@ -13,8 +13,8 @@ using EnvironmentLookup = std::function<const char*(const char* name)>;
 std::filesystem::path settingsFilePath(std::string_view fileName);
 
 // The same, with the environment read through `environment`. A relative or empty XDG_CONFIG_HOME is
-// ignored; an unset or empty HOME is replaced by the user's home folder from the password database (and,
-// should that be unknown too, the path is relative to the working folder).
+// ignored; an unset, empty or relative HOME is replaced by the user's home folder from the password
+// database. Should that be unknown too, the path is relative, and ProfileFile uses no relative path.
 std::filesystem::path settingsFilePath(std::string_view fileName, const EnvironmentLookup& environment);
 
 } // namespace veloria
