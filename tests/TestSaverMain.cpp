@@ -32,9 +32,9 @@ class ModeTest : public SaverFixture, public ::testing::WithParamInterface<ModeC
 TEST_P(ModeTest, ChoosesTheWindowFromTheCommandLineAfterReadingTheSwitches) {
     const ModeCase& mode = GetParam();
     platform.setCommandLine(mode.commandLine);
-    // The user closes whatever window is up after a second; the scene has no way out of its own yet.
+    // After a second the user closes the dialog, if it is up; the scene runs until the program is ended.
     platform.at(1000, [&](Application&) {
-        if (program.Form2.isLoaded())
+        if (program.Form2.isLoaded() && program.Form2->isVisible())
             app.postClose(program.Form2.get());
     });
     platform.endAt(5000);
@@ -59,7 +59,12 @@ TEST_P(ModeTest, ChoosesTheWindowFromTheCommandLineAfterReadingTheSwitches) {
         EXPECT_EQ(platform.now(), 1000);
         break;
     case Shown::Scene:
-        EXPECT_EQ(created, std::vector<std::string>{"Form1"});
+        // The scheduler may load the dialog, hidden, to read its labels; it never shows.
+        ASSERT_FALSE(created.empty());
+        EXPECT_EQ(created.front(), "Form1");
+        EXPECT_TRUE(created.size() == 1 || (created.size() == 2 && created[1] == "Form2"))
+            << testing::PrintToString(created);
+        EXPECT_TRUE(dialog == nullptr || !dialog->wasEverVisible());
         ASSERT_NE(platform.window("Form1"), nullptr);
         EXPECT_TRUE(platform.window("Form1")->isVisible());
         EXPECT_TRUE(endedAtOnce) << "the scene runs until the program is ended";
