@@ -7,7 +7,7 @@ namespace veloria {
 
 namespace {
 
-// A manager that offers the request answers at once; one that does not answer soon gets no more waiting.
+// A manager that takes the question answers at once; one that does not answer soon gets no more waiting.
 constexpr std::chrono::milliseconds AnswerLimit{200};
 
 bool supports(XConnection& x, xcb_atom_t wanted) {
@@ -40,30 +40,47 @@ xcb_window_t makeProbe(XConnection& x) {
 
 } // namespace
 
-FrameAddition queryDialogFrame(XConnection& x) {
+DialogFrameQuery::DialogFrameQuery(XConnection& x) : m_x(x) {
     if (x.atoms().netRequestFrameExtents == XCB_NONE || !supports(x, x.atoms().netRequestFrameExtents))
-        return {};
-    xcb_connection_t* c = x.get();
-    const xcb_window_t probe = makeProbe(x);
+        return;
+    m_probe = makeProbe(x);
     xcb_client_message_event_t request{};
     request.response_type = XCB_CLIENT_MESSAGE;
     request.format = 32;
-    request.window = probe;
+    request.window = m_probe;
     request.type = x.atoms().netRequestFrameExtents;
-    xcb_send_event(c, 0, x.screen().root,
+    xcb_send_event(x.get(), 0, x.screen().root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&request));
-    const xcb_atom_t extentsAtom = x.atoms().netFrameExtents;
-    x.waitFor(
-        [&](const xcb_generic_event_t& event) {
-            if ((event.response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
-                return false;
-            const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
-            return notify.window == probe && notify.atom == extentsAtom;
-        },
-        AnswerLimit);
+    xcb_flush(x.get());
+}
+
+DialogFrameQuery::~DialogFrameQuery() {
+    if (m_probe != XCB_NONE)
+        xcb_destroy_window(m_x.get(), m_probe);
+}
+
+FrameAddition DialogFrameQuery::answer() {
+    if (m_answer)
+        return *m_answer;
+    if (m_probe == XCB_NONE)
+        return *(m_answer = FrameAddition{});
+    xcb_connection_t* c = m_x.get();
+    const xcb_atom_t extentsAtom = m_x.atoms().netFrameExtents;
+    std::string extents = readProperty(c, m_probe, extentsAtom, XCB_ATOM_CARDINAL);
+    if (extents.empty()) {
+        // Not answered yet: the manager sets the property, and the change is reported, after this read.
+        m_x.waitFor(
+            [&](const xcb_generic_event_t& event) {
+                if ((event.response_type & 0x7F) != XCB_PROPERTY_NOTIFY)
+                    return false;
+                const auto& notify = reinterpret_cast<const xcb_property_notify_event_t&>(event);
+                return notify.window == m_probe && notify.atom == extentsAtom;
+            },
+            AnswerLimit);
+        extents = readProperty(c, m_probe, extentsAtom, XCB_ATOM_CARDINAL);
+    }
     FrameAddition frame;
-    const std::string extents = readProperty(c, probe, extentsAtom, XCB_ATOM_CARDINAL);
     if (extents.size() >= 4 * sizeof(std::uint32_t)) {
         std::uint32_t sides[4] = {}; // left, right, top, bottom
         std::memcpy(sides, extents.data(), sizeof sides);
@@ -71,7 +88,9 @@ FrameAddition queryDialogFrame(XConnection& x) {
         if (std::all_of(std::begin(sides), std::end(sides), [](std::uint32_t side) { return side < Sane; }))
             frame = {static_cast<int>(sides[0] + sides[1]), static_cast<int>(sides[2] + sides[3])};
     }
-    xcb_destroy_window(c, probe);
+    xcb_destroy_window(c, m_probe);
+    m_probe = XCB_NONE;
+    m_answer = frame;
     return frame;
 }
 

@@ -15,6 +15,7 @@ void XDisplay::open() {
         return;
     m_x = std::make_unique<XConnection>(m_program);
     m_x->setCursorHidden(m_cursorHidden);
+    m_dialogFrameQuery = std::make_unique<DialogFrameQuery>(*m_x);
 }
 
 int XDisplay::fd() const {
@@ -39,7 +40,7 @@ int XDisplay::screenHeight() {
 TwipsSize XDisplay::dialogFrame() {
     open();
     if (!m_dialogFrame) {
-        const FrameAddition frame = queryDialogFrame(*m_x);
+        const FrameAddition frame = m_dialogFrameQuery->answer();
         // Logical pixels, as the dialog counts them.
         m_dialogFrame = TwipsSize{frame.width / m_x->scale() * TwipsPerPixel,
                                   frame.height / m_x->scale() * TwipsPerPixel};

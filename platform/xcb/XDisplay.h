@@ -11,6 +11,7 @@ namespace veloria {
 
 class Form;
 class NativeWindow;
+class DialogFrameQuery;
 class XConnection;
 
 // The program's connection to the X server, opened when first needed: a run that shows nothing never
@@ -57,7 +58,8 @@ public:
 private:
     std::string m_program;
     std::unique_ptr<XConnection> m_x;
-    std::optional<TwipsSize> m_dialogFrame; // asked of the window manager once
+    std::unique_ptr<DialogFrameQuery> m_dialogFrameQuery; // asked of the window manager once, at the open
+    std::optional<TwipsSize> m_dialogFrame;
     bool m_cursorHidden = false;
 };
 
