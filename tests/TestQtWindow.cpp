@@ -50,7 +50,9 @@ protected:
 
     test::QtTestPlatform platform;
     Application app{platform};
-    FormSlot<test::TickForm> form{app, [this] { return std::make_unique<test::TickForm>(app); }};
+    // Qt holds the program's dialogs: a fixed dialog of pixels, with images, a box and a button.
+    FormSlot<test::TickForm> form{
+        app, [this] { return std::make_unique<test::TickForm>(app, WindowStyle::FixedDialog); }};
     QtWindow* window = nullptr;
 };
 
@@ -73,8 +75,6 @@ TEST_F(QtWindowTest, KeysMovesClicksAndCloseReachTheToolkit) {
     QWidget* widget = window->widget();
     QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, 0);
     QCoreApplication::sendEvent(widget, &key);
-    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier, 23, 0xff09, 0);
-    QCoreApplication::sendEvent(widget, &tab); // the scene has nothing to tab between: Tab is a key
     QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), QPointF(300, 200), Qt::NoButton, Qt::NoButton,
                      Qt::NoModifier);
     QCoreApplication::sendEvent(widget, &move);
@@ -84,8 +84,8 @@ TEST_F(QtWindowTest, KeysMovesClicksAndCloseReachTheToolkit) {
     EXPECT_TRUE(box->isChecked());
     static_cast<QPushButton*>(window->widgetOf(f.Command1))->click();
     app.DoEvents();
-    EXPECT_EQ(f.log, (std::vector<std::string>{"OnLoad", "KeyDown 97", "KeyDown 32521", "MouseMove 300,200",
-                                               "Check1 0", "Command1"}));
+    EXPECT_EQ(f.log, (std::vector<std::string>{"OnLoad", "KeyDown 97", "MouseMove 300,200", "Check1 0",
+                                               "Command1"}));
     EXPECT_FALSE(box->isChecked());
 
     f.Check1.setValue(CheckBox::Checked);

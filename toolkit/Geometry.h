@@ -1,10 +1,17 @@
 #pragma once
 
+#include <cmath>
+
 #include <algorithm>
 
 namespace veloria {
 
 inline constexpr double TwipsPerPixel = 15.0;
+
+// The whole pixel nearest to a place or size in twips.
+inline int twipsToPixels(double twips) {
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
+}
 
 struct TwipsSize {
     double width = 0;

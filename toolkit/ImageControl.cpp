@@ -19,6 +19,10 @@ ImageControl::ImageControl(Form& form, std::string name, const ControlDesign& de
                            PicturePtr picture)
     : Control(form, Kind::Image, std::move(name), design), m_stretch(stretch), m_picture(std::move(picture)) {
     form.addImage(*this);
+    takePictureSize();
+}
+
+void ImageControl::takePictureSize() {
     if (m_picture && !isStretched()) {
         m_width = static_cast<float>(m_picture->displayWidth());
         m_height = static_cast<float>(m_picture->displayHeight());
@@ -68,10 +72,7 @@ void ImageControl::setVisible(bool visible) {
 void ImageControl::setPicture(PicturePtr picture) {
     update([&] {
         m_picture = std::move(picture);
-        if (m_picture && !isStretched()) {
-            m_width = static_cast<float>(m_picture->displayWidth());
-            m_height = static_cast<float>(m_picture->displayHeight());
-        }
+        takePictureSize();
     });
 }
 

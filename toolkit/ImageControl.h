@@ -32,6 +32,8 @@ public:
     PixelRect pixelRect() const;
 
 private:
+    // The sizing rule: an unstretched image takes its picture's display size.
+    void takePictureSize();
     // Runs change with the old and new drawn areas marked for repainting.
     template <typename Change> void update(Change change);
 

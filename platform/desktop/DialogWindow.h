@@ -28,8 +28,6 @@ public:
     void paintInvalidated() override;
     void controlChanged(Control& control) override;
 
-    bool hasRealWindow() const { return m_real != nullptr; }
-
 private:
     struct Geometry {
         double left = 0;

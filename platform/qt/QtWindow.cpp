@@ -23,17 +23,10 @@ namespace veloria {
 
 namespace {
 
-int twipsToPixels(double twips) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel));
-}
-
-Qt::WindowFlags flagsFor(WindowStyle style) {
-    // A tool window stays out of the task bar.
-    if (style == WindowStyle::Borderless)
-        return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    return Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-           Qt::MSWindowsFixedSizeDialogHint;
-}
+// The program's one kind of Qt window: a fixed dialog with a title bar and a close box. (The scene's
+// borderless window lives on X directly.)
+constexpr Qt::WindowFlags DialogFlags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                        Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 
 std::int16_t shiftState(Qt::KeyboardModifiers modifiers) {
     int state = 0;
@@ -63,29 +56,22 @@ QColor colourOf(std::uint32_t argb) {
 
 } // namespace
 
-FormWidget::FormWidget(Form& form) : QWidget(nullptr, flagsFor(form.design().style)), m_form(form) {
+FormWidget::FormWidget(Form& form) : QWidget(nullptr, DialogFlags), m_form(form) {
     setWindowTitle(QString::fromStdString(form.design().caption));
     if (form.Icon())
         setWindowIcon(QIcon(QPixmap::fromImage(toQImage(*form.Icon()))));
     setMouseTracking(true);
-    setFocusPolicy(form.design().style == WindowStyle::Borderless ? Qt::StrongFocus : Qt::NoFocus);
-    // The scene paints every pixel itself; a dialog takes its background from the palette.
-    if (form.design().style == WindowStyle::Borderless) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
-    } else {
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, colourOf(form.design().background));
-        palette.setColor(QPalette::Button, colourOf(form.design().background));
-        setPalette(palette);
-        setAutoFillBackground(true);
-    }
+    setFocusPolicy(Qt::NoFocus);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, colourOf(form.design().background));
+    palette.setColor(QPalette::Button, colourOf(form.design().background));
+    setPalette(palette);
+    setAutoFillBackground(true);
 }
 
 void FormWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
-    if (m_form.design().style == WindowStyle::Borderless)
-        painter.fillRect(area, colourOf(m_form.design().background));
     for (const ImageControl* image : m_form.images()) {
         if (!image->isDrawn())
             continue;
@@ -109,13 +95,6 @@ void FormWidget::mouseMoveEvent(QMouseEvent* event) {
                                static_cast<float>(std::floor(at.y())));
 }
 
-bool FormWidget::focusNextPrevChild(bool next) {
-    // The scene has no controls to move between: Tab is a key like any other and goes to the form.
-    if (m_form.design().style == WindowStyle::Borderless)
-        return false;
-    return QWidget::focusNextPrevChild(next);
-}
-
 void FormWidget::closeEvent(QCloseEvent* event) {
     // The toolkit decides: it unloads the form, which deletes this widget.
     event->ignore();
@@ -130,10 +109,7 @@ QtWindow::~QtWindow() = default;
 
 void QtWindow::setGeometry(double outerLeft, double outerTop, double innerWidth, double innerHeight) {
     const QSize inner(twipsToPixels(innerWidth), twipsToPixels(innerHeight));
-    if (m_form.design().style == WindowStyle::FixedDialog)
-        m_widget->setFixedSize(inner);
-    else
-        m_widget->resize(inner);
+    m_widget->setFixedSize(inner);
     m_widget->move(twipsToPixels(outerLeft), twipsToPixels(outerTop));
 }
 

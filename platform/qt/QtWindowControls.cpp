@@ -19,8 +19,8 @@ namespace veloria {
 namespace {
 
 int toPixels(const Form& form, float value) {
-    const double pixels = form.design().scaleMode == ScaleMode::Twips ? value / TwipsPerPixel : value;
-    return static_cast<int>(std::lround(pixels));
+    return form.design().scaleMode == ScaleMode::Twips ? twipsToPixels(value)
+                                                       : static_cast<int>(std::lround(value));
 }
 
 bool takesFocus(const Control& control) {

@@ -22,7 +22,6 @@ public:
     ScenePainter(const ScenePainter&) = delete;
     ScenePainter& operator=(const ScenePainter&) = delete;
 
-    bool usesSharedMemory() const { return m_shared != nullptr; }
     // Composes each area (device pixels of the window) and puts it on the window.
     void paint(Compositor& compositor, const std::vector<PixelRect>& areas);
 

@@ -54,7 +54,7 @@ xcb_window_t makeWindow(XConnection& x, const Form& form) {
 }
 
 int toDevice(double twips, int scale) {
-    return static_cast<int>(std::lround(twips / TwipsPerPixel)) * scale;
+    return twipsToPixels(twips) * scale;
 }
 
 std::int16_t shiftState(std::uint16_t state) {

@@ -17,7 +17,8 @@ namespace veloria::test {
 // button whose handlers record what ran.
 class TickForm : public Form {
 public:
-    explicit TickForm(Application& app) : Form(app, "TickForm", design()) {
+    explicit TickForm(Application& app, WindowStyle style = WindowStyle::Borderless)
+        : Form(app, "TickForm", design(style)) {
         Check1.setClickHandler([this] { log.push_back("Check1 " + std::to_string(Check1.Value())); });
         Command1.setClickHandler([this] { log.push_back("Command1"); });
     }
@@ -41,10 +42,10 @@ public:
     Timer TimerB{*this, "TimerB", 250, true, [this] { ticks.emplace_back("B", app().now()); }};
 
 private:
-    static FormDesign design() {
+    static FormDesign design(WindowStyle style) {
         FormDesign d;
         d.caption = "TickForm";
-        d.style = WindowStyle::Borderless;
+        d.style = style;
         d.scaleMode = ScaleMode::Pixels;
         d.innerWidth = 640 * TwipsPerPixel;
         d.innerHeight = 480 * TwipsPerPixel;
