@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -52,27 +51,10 @@ Rect innerRect(const XSession& session, const std::string& window) {
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
-// Waits until the window has the keyboard focus, which it takes once it is up.
-bool waitForKeyboard(const XSession& session, const std::string& window) {
-    const auto end = std::chrono::steady_clock::now() + StartLimit;
-    while (session.run("xdotool getwindowfocus") != window + "\n") {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    void writeSettings(const std::string& bytes) {
-        std::filesystem::create_directories(session.settingsFile().parent_path());
-        std::ofstream(session.settingsFile(), std::ios::binary) << bytes;
-    }
-    std::string readSettings() const {
-        std::ifstream in(session.settingsFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void writeSettings(const std::string& bytes) { session.writeSettings(bytes); }
+    std::optional<std::string> readSettings() const { return session.readSettings(); }
 
     // Starts the program with "/c" and waits until its dialog is up and has the keyboard.
     void openDialog() {
@@ -80,7 +62,7 @@ protected:
         const auto id = session.waitForWindow(pid, StartLimit);
         ASSERT_TRUE(id) << "the dialog appears";
         window = *id;
-        ASSERT_TRUE(waitForKeyboard(session, window)) << "the dialog never took the keyboard";
+        ASSERT_TRUE(session.waitForFocus(window, StartLimit)) << "the dialog never took the keyboard";
     }
     void keys(const std::string& names) { session.run("xdotool key --delay 40 " + names); }
     std::string property(const std::string& name) const {
@@ -179,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, KeyboardTest, ::testing::ValuesIn(keyboardCases)
 Screenshot dialogPixels(XSession& session, const char* keepAs) {
     const pid_t pid = session.start({"/c"});
     const auto window = session.waitForWindow(pid, StartLimit);
-    if (!window || !waitForKeyboard(session, *window))
+    if (!window || !session.waitForFocus(*window, StartLimit))
         return {};
     const Rect inner = innerRect(session, *window);
     const Screenshot shot = session.grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / keepAs);
