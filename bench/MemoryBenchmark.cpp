@@ -22,15 +22,11 @@ using Clock = std::chrono::steady_clock;
 
 constexpr auto SampleEvery = 10s;
 constexpr auto LookEvery = 1s;
-// Flat: from the first report on, the resident size grows by no more than this. The heap and the shared
-// picture buffer take their pages as the first swimmers and visitors are drawn, and a page or two may come
-// from where the allocator happens to lay a block; a leak of a few bytes a tick (25 ticks a second) would
-// pass this bound within the ten minutes.
+// Flat: from the first report on (a tenth of the run, the first minute by default) the resident size grows
+// by 64 kB (16 pages) at most. What the saver takes after its start it takes in its first seconds, as the
+// first swimmer and visitor run code and touch data for the first time; a leak of 5 bytes a tick (about 25
+// ticks a second) would pass the bound within the ten minutes.
 constexpr double FlatKilobytes = 64;
-
-const std::string AllAllowed = "[Screen Saver.Veloria]\r\nVeloria=1\r\n\x8F\x97\x82\xCC\x8E\x71"
-                               "1=1\r\n\x8F\x97\x82\xCC\x8E\x71"
-                               "2=1\r\n";
 
 struct Sample {
     int second = 0;
@@ -129,7 +125,7 @@ int main(int argc, char** argv) {
 
     const veloria::bench::XvfbServer server(width, height);
     const veloria::bench::SaverHome home;
-    home.writeSettings(AllAllowed);
+    home.writeSettings(veloria::bench::AllSwimmersAllowed);
     std::vector<std::string> env = home.environment();
     env.push_back("DISPLAY=" + server.display());
     const pid_t pid = veloria::bench::spawn({saver, "/s"}, env);

@@ -30,6 +30,12 @@ private:
     std::string m_display;
 };
 
+// "Control.ini" with all three swimmers allowed, as OK writes it.
+inline const std::string AllSwimmersAllowed =
+    "[Screen Saver.Veloria]\r\nVeloria=1\r\n\x8F\x97\x82\xCC\x8E\x71"
+    "1=1\r\n\x8F\x97\x82\xCC\x8E\x71"
+    "2=1\r\n";
+
 // A private runtime and settings folder for a saver, removed when this goes.
 class SaverHome {
 public:

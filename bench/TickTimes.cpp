@@ -64,8 +64,8 @@ void TickTimes::noteTicks() {
 }
 
 void TickTimes::report(std::FILE* out) const {
-    std::fprintf(out, "%-8s %9s %6s %11s %11s %11s %18s\n", "timer", "interval", "ticks", "median ms",
-                 "p99 ms", "max ms", "median to pass ms");
+    std::fprintf(out, "%-8s %9s %6s %11s %11s %11s %18s %15s\n", "timer", "interval", "ticks", "median ms",
+                 "p99 ms", "max ms", "median to pass ms", "max to pass ms");
     std::vector<double> all;
     for (const Watched& w : m_watched) {
         if (w.lateMs.empty()) {
@@ -76,9 +76,9 @@ void TickTimes::report(std::FILE* out) const {
         std::sort(late.begin(), late.end());
         std::sort(wake.begin(), wake.end());
         all.insert(all.end(), late.begin(), late.end());
-        std::fprintf(out, "%-8s %7d ms %6zu %11.3f %11.3f %11.3f %18.3f\n", w.timer->name().c_str(),
+        std::fprintf(out, "%-8s %7d ms %6zu %11.3f %11.3f %11.3f %18.3f %15.3f\n", w.timer->name().c_str(),
                      w.timer->Interval(), late.size(), percentile(late, 50), percentile(late, 99),
-                     late.back(), percentile(wake, 50));
+                     late.back(), percentile(wake, 50), wake.back());
     }
     if (all.empty())
         return;

@@ -26,7 +26,8 @@ public:
     // Around each pass of the event loop (Application::DoEvents).
     void beginPass();
     void endPass();
-    // Per timer: ticks, and the median, 99th percentile and largest lateness, in milliseconds.
+    // Per timer: ticks; the median, 99th percentile and largest lateness; and the median and largest part of
+    // it that came before the pass began; in milliseconds.
     void report(std::FILE* out) const;
 
     Millis now() override;

@@ -1,7 +1,8 @@
 // How late the scene's timers tick on the real platform: the program's own Application, SaverProgram and
 // DesktopPlatform in a private Xvfb with all three swimmers allowed, Form1 shown as the start-up shows it,
-// and the event loop run here, pass after pass, for a minute. A tick is late by the time from its due
-// moment to the start of its handler, on the steady clock behind the toolkit's whole milliseconds.
+// and the event loop run here, pass after pass, for a minute unless told otherwise. A tick is late by the
+// time from its due moment to the start of its handler, on the steady clock behind the toolkit's whole
+// milliseconds.
 //   veloria-timer-lateness [SECONDS [WIDTHxHEIGHT]]
 #include "bench/Processes.h"
 #include "bench/TickTimes.h"
@@ -14,10 +15,6 @@
 #include <string>
 
 namespace {
-
-const std::string AllAllowed = "[Screen Saver.Veloria]\r\nVeloria=1\r\n\x8F\x97\x82\xCC\x8E\x71"
-                               "1=1\r\n\x8F\x97\x82\xCC\x8E\x71"
-                               "2=1\r\n";
 
 void setEnvironment(const std::vector<std::string>& entries) {
     for (const std::string& entry : entries) {
@@ -37,7 +34,7 @@ int main(int argc, char** argv) {
     }
     const veloria::bench::XvfbServer server(width, height);
     const veloria::bench::SaverHome home;
-    home.writeSettings(AllAllowed);
+    home.writeSettings(veloria::bench::AllSwimmersAllowed);
     setEnvironment(home.environment());
     setEnvironment({"DISPLAY=" + server.display()});
 
