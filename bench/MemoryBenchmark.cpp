@@ -7,10 +7,12 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
 #include <vector>
 
@@ -138,6 +140,10 @@ int main(int argc, char** argv) {
     for (int second = 1; second <= seconds; ++second) {
         std::this_thread::sleep_until(start + second * LookEvery);
         swimmers.look();
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            std::fprintf(stderr, "the saver ended after %d s\n", second);
+            return 1;
+        }
         if (second % samplesEvery == 0) {
             samples.push_back(sample(pid, second));
             print("", samples.back());

@@ -53,9 +53,6 @@ Rect innerRect(const XSession& session, const std::string& window) {
 
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    void writeSettings(const std::string& bytes) { session.writeSettings(bytes); }
-    std::optional<std::string> readSettings() const { return session.readSettings(); }
-
     // Starts the program with "/c" and waits until its dialog is up and has the keyboard.
     void openDialog() {
         pid = session.start({"/c"});
@@ -112,7 +109,7 @@ TEST_F(SettingsDialogTest, OpensCentredWithTheFocusOnOkAndSpaceOnOkWritesTheThre
 
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
+    EXPECT_EQ(session.readSettings(), AllAllowedFromScratch);
 }
 
 // A walk over the dialog from the keyboard: the first keys leave it open, the next ones close it.
@@ -132,13 +129,13 @@ class KeyboardTest : public SettingsDialogTest, public ::testing::WithParamInter
 
 TEST_P(KeyboardTest, TheKeysReachTheControlsInTabOrderAndOnlyOkWrites) {
     const KeyboardCase& c = GetParam();
-    writeSettings(c.stored);
+    session.writeSettings(c.stored);
     ASSERT_NO_FATAL_FAILURE(openDialog());
     keys(c.keysThatKeepItOpen);
     expectStillOpen(c.keysThatKeepItOpen);
     keys(c.keysThatCloseIt);
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), c.expected) << "only the three values may change";
+    EXPECT_EQ(session.readSettings(), c.expected) << "only the three values may change";
 }
 
 const KeyboardCase keyboardCases[] = {
@@ -225,7 +222,7 @@ protected:
 
 TEST_F(UnderAWindowManagerTest, TheDialogIsAFixedDialogOutOfTheTaskBarAndItsCloseWritesNothing) {
     const std::string before = storedFile("1", "1", "1");
-    writeSettings(before);
+    session.writeSettings(before);
     ASSERT_NO_FATAL_FAILURE(openDialog());
     EXPECT_NE(property("_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
     const std::string state = property("_NET_WM_STATE");
@@ -254,14 +251,14 @@ TEST_F(UnderAWindowManagerTest, TheDialogIsAFixedDialogOutOfTheTaskBarAndItsClos
     expectStillOpen("a box closes nothing");
     keys("alt+F4"); // the window manager's close
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), before);
+    EXPECT_EQ(session.readSettings(), before);
 }
 
 TEST_F(UnderAWindowManagerTest, TheFocusIsOnOkAtOpen) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
+    EXPECT_EQ(session.readSettings(), AllAllowedFromScratch);
 }
 
 TEST_F(UnderAWindowManagerTest, TheOuterFrameIsCentred) {
