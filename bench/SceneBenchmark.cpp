@@ -3,88 +3,29 @@
 // to its first complete frame on the screen.
 //   veloria-scene-benchmark SAVER [SECONDS [WIDTHxHEIGHT ...]]
 #include "assets/BuiltinPictures.h"
+#include "bench/Processes.h"
 
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
-#include <spawn.h>
-#include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
 using namespace std::chrono_literals;
+using veloria::bench::spawn;
+using veloria::bench::statusField;
+using veloria::bench::stop;
 using Clock = std::chrono::steady_clock;
 
 constexpr auto Settle = 2s; // after the first frame, before the measurement starts
 constexpr const char* FishTank = "/usr/games/xfishtank";
-
-pid_t spawn(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv) {
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e)
-        if (std::string_view(*e).rfind("DISPLAY=", 0) != 0)
-            env.emplace_back(*e);
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char*> args, envp;
-    for (const std::string& a : argv)
-        args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    for (const std::string& e : env)
-        envp.push_back(const_cast<char*>(e.c_str()));
-    envp.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (posix_spawnp(&pid, argv[0].c_str(), &actions, nullptr, args.data(), envp.data()) != 0) {
-        std::fprintf(stderr, "cannot start %s\n", argv[0].c_str());
-        std::exit(1);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    return pid;
-}
-
-void stop(pid_t pid) {
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-// A private Xvfb of the given size; its display name.
-struct Server {
-    Server(int width, int height) {
-        int fds[2];
-        if (pipe(fds) != 0)
-            std::exit(1);
-        pid = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
-                     std::to_string(width) + "x" + std::to_string(height) + "x24", "-nolisten", "tcp",
-                     "-noreset"},
-                    {});
-        close(fds[1]);
-        std::string number;
-        char c = 0;
-        while (read(fds[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        close(fds[0]);
-        display = ":" + number;
-    }
-    ~Server() { stop(pid); }
-    pid_t pid;
-    std::string display;
-};
 
 // Nanoseconds on a processor, all threads of the process together.
 long long onCpuNanoseconds(pid_t pid) {
@@ -98,18 +39,6 @@ long long onCpuNanoseconds(pid_t pid) {
             total += ns;
     }
     return total;
-}
-
-std::string statusField(pid_t pid, const std::string& field) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return line.substr(field.size() + 1);
-    return "?";
-}
-
-double kilobytes(const std::string& value) {
-    return std::atof(value.c_str());
 }
 
 // Whether the bottom band shows the first frame whole: the seabed rows above and below the band where the
@@ -156,22 +85,20 @@ struct Result {
 Result measure(const std::string& saver, int width, int height, int seconds) {
     Result result;
     result.size = std::to_string(width) + "x" + std::to_string(height);
-    Server scene(width, height);
-    Server tank(width, height);
-    const auto home = std::filesystem::temp_directory_path() / ("veloria-bench-" + std::to_string(getpid()));
-    std::filesystem::create_directories(home / "runtime");
-    std::filesystem::permissions(home / "runtime", std::filesystem::perms::owner_all);
+    const veloria::bench::XvfbServer scene(width, height);
+    const veloria::bench::XvfbServer tank(width, height);
+    const veloria::bench::SaverHome home;
 
-    xcb_connection_t* c = xcb_connect(scene.display.c_str(), nullptr);
+    xcb_connection_t* c = xcb_connect(scene.display().c_str(), nullptr);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const veloria::PicturePtr near = veloria::builtinPicture("kaitei1");
     const veloria::PicturePtr far = veloria::builtinPicture("kaitei2");
 
-    const pid_t fish = spawn({FishTank}, {"DISPLAY=" + tank.display});
+    std::vector<std::string> env = home.environment();
+    env.push_back("DISPLAY=" + scene.display());
+    const pid_t fish = spawn({FishTank}, {"DISPLAY=" + tank.display()});
     const auto started = Clock::now();
-    const pid_t saverPid =
-        spawn({saver, "/s"}, {"DISPLAY=" + scene.display, "XDG_RUNTIME_DIR=" + (home / "runtime").string(),
-                              "XDG_CONFIG_HOME=" + home.string()});
+    const pid_t saverPid = spawn({saver, "/s"}, env);
     while (Clock::now() - started < 10s) {
         if (firstFrameComplete(c, root, width, height, *near, *far)) {
             result.firstFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - started).count();
@@ -190,12 +117,11 @@ Result measure(const std::string& saver, int width, int height, int seconds) {
         std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - from).count());
     result.saverShare = 100.0 * static_cast<double>(onCpuNanoseconds(saverPid) - saverFrom) / wall;
     result.fishShare = 100.0 * static_cast<double>(onCpuNanoseconds(fish) - fishFrom) / wall;
-    result.peakMegabytes = kilobytes(statusField(saverPid, "VmHWM")) / 1024;
+    result.peakMegabytes = veloria::bench::statusKilobytes(saverPid, "VmHWM") / 1024;
     result.memory = "anon" + statusField(saverPid, "RssAnon") + ", file" + statusField(saverPid, "RssFile") +
                     ", shared" + statusField(saverPid, "RssShmem");
     stop(saverPid);
     stop(fish);
-    std::filesystem::remove_all(home);
     return result;
 }
 

@@ -3,7 +3,5 @@
 #   bench/scene-benchmark.sh [SECONDS [WIDTHxHEIGHT ...]]     (default: 60 s at 1920x1080 and 3840x2160)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELORIA_TESTS=OFF >/dev/null
-cmake --build build-bench --target veloria_saver veloria-scene-benchmark | grep -E "error|warning" || true
+bench/build-release.sh veloria_saver veloria-scene-benchmark
 exec build-bench/bench/veloria-scene-benchmark "$PWD/build-bench/veloria.scr" "$@"

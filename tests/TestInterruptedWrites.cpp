@@ -3,6 +3,7 @@
 #include "shell/SettingsFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestPlatform.h"
+#include "tests/support/WriteLeftovers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,6 @@
 #include <fstream>
 #include <optional>
 #include <random>
-#include <regex>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -85,14 +85,6 @@ Child writeAndKill(const fs::path& folder, std::optional<std::chrono::microsecon
     return {std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start), WIFSIGNALED(status)};
 }
 
-std::vector<std::string> leftovers(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-        if (entry.path().filename() != SettingsFileName)
-            names.push_back(entry.path().filename());
-    return names;
-}
-
 TEST(InterruptedWritesTest, AKillAtAnyMomentLeavesOneWholeStateOfTheFile) {
     TempFolder temp("interrupted-writes");
     const fs::path file = temp.path() / std::string(SettingsFileName);
@@ -125,7 +117,6 @@ TEST(InterruptedWritesTest, AKillAtAnyMomentLeavesOneWholeStateOfTheFile) {
     std::uniform_int_distribution<std::int64_t> delay(0, okTakes.count() * 5 / 4);
     std::array<int, 4> landedIn{};
     int killedMidway = 0;
-    const std::regex temporaryName("\\.Control\\.ini\\.[A-Za-z0-9]{6}");
     for (int i = 0; i < Kills; ++i) {
         writeFile(file, states[0]);
         killedMidway += writeAndKill(temp.path(), std::chrono::microseconds(delay(random))).killed;
@@ -133,11 +124,11 @@ TEST(InterruptedWritesTest, AKillAtAnyMomentLeavesOneWholeStateOfTheFile) {
         const auto found = std::find(states.begin(), states.end(), after);
         ASSERT_NE(found, states.end()) << "kill " << i << " left a file of " << after.size() << " bytes";
         ++landedIn[static_cast<std::size_t>(found - states.begin())];
-        for (const std::string& name : leftovers(temp.path()))
-            ASSERT_TRUE(std::regex_match(name, temporaryName)) << name;
+        for (const std::string& name : namesBesideSettingsFile(temp.path()))
+            ASSERT_TRUE(isWriteTemporary(name)) << name;
     }
     RecordProperty("okMicroseconds", static_cast<int>(okTakes.count()));
-    RecordProperty("leftTemporaries", static_cast<int>(leftovers(temp.path()).size()));
+    RecordProperty("leftTemporaries", static_cast<int>(namesBesideSettingsFile(temp.path()).size()));
     EXPECT_GT(killedMidway, 0) << "some kills landed before the writes were done";
     EXPECT_GT(landedIn[1] + landedIn[2], 0) << "some kills landed between two writes";
 
@@ -153,7 +144,7 @@ TEST(InterruptedWritesTest, AKillAtAnyMomentLeavesOneWholeStateOfTheFile) {
     std::cout << "OK took " << okTakes.count() << " us; of " << Kills << " kills, " << killedMidway
               << " landed before the end, leaving the file as: old " << landedIn[0] << ", after one write "
               << landedIn[1] << ", after two " << landedIn[2] << ", after three " << landedIn[3] << "; "
-              << leftovers(temp.path()).size() << " temporary files left behind\n";
+              << namesBesideSettingsFile(temp.path()).size() << " temporary files left behind\n";
 }
 
 } // namespace

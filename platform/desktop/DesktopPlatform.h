@@ -44,6 +44,9 @@ public:
                                    std::string_view fileName) override;
     std::unique_ptr<NativeWindow> createWindow(Form& form) override;
 
+    // The moment on the steady clock that now() counts whole milliseconds from, so that a benchmark can time
+    // ticks more finely than the clock does.
+    std::chrono::steady_clock::time_point clockOrigin() const { return m_start; }
     XDisplay& display() { return m_display; }
     // The dialog backend, loaded on first use.
     DialogBackend& dialogs();

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <fstream>
 #include <thread>
 
 namespace veloria::e2e {
@@ -126,8 +125,7 @@ std::vector<Drawn> visitors() {
 class ActorsTest : public ::testing::Test {
 protected:
     void startScene(const std::string& stored) {
-        std::filesystem::create_directories(session.settingsFile().parent_path());
-        std::ofstream(session.settingsFile(), std::ios::binary) << stored;
+        session.writeSettings(stored);
         pid = session.start({"/s"});
         ASSERT_TRUE(session.waitForWindow(pid, StartLimit));
     }

@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <thread>
 
 namespace veloria::e2e {
@@ -95,8 +94,7 @@ protected:
         if (GetParam().windowManager) {
             ASSERT_TRUE(session.startWindowManager());
         }
-        std::filesystem::create_directories(session.settingsFile().parent_path());
-        std::ofstream(session.settingsFile(), std::ios::binary) << NoSwimmers;
+        session.writeSettings(NoSwimmers);
         pid = session.start({"/s"});
         ASSERT_TRUE(session.waitForWindow(pid, StartLimit));
         started = std::chrono::steady_clock::now();

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <sstream>
 #include <thread>
@@ -52,35 +51,15 @@ Rect innerRect(const XSession& session, const std::string& window) {
     return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")};
 }
 
-// Waits until the window has the keyboard focus, which it takes once it is up.
-bool waitForKeyboard(const XSession& session, const std::string& window) {
-    const auto end = std::chrono::steady_clock::now() + StartLimit;
-    while (session.run("xdotool getwindowfocus") != window + "\n") {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
-
 class SettingsDialogTest : public ::testing::Test {
 protected:
-    void writeSettings(const std::string& bytes) {
-        std::filesystem::create_directories(session.settingsFile().parent_path());
-        std::ofstream(session.settingsFile(), std::ios::binary) << bytes;
-    }
-    std::string readSettings() const {
-        std::ifstream in(session.settingsFile(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
     // Starts the program with "/c" and waits until its dialog is up and has the keyboard.
     void openDialog() {
         pid = session.start({"/c"});
         const auto id = session.waitForWindow(pid, StartLimit);
         ASSERT_TRUE(id) << "the dialog appears";
         window = *id;
-        ASSERT_TRUE(waitForKeyboard(session, window)) << "the dialog never took the keyboard";
+        ASSERT_TRUE(session.waitForFocus(window, StartLimit)) << "the dialog never took the keyboard";
     }
     void keys(const std::string& names) { session.run("xdotool key --delay 40 " + names); }
     std::string property(const std::string& name) const {
@@ -130,7 +109,7 @@ TEST_F(SettingsDialogTest, OpensCentredWithTheFocusOnOkAndSpaceOnOkWritesTheThre
 
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
+    EXPECT_EQ(session.readSettings(), AllAllowedFromScratch);
 }
 
 // A walk over the dialog from the keyboard: the first keys leave it open, the next ones close it.
@@ -150,13 +129,13 @@ class KeyboardTest : public SettingsDialogTest, public ::testing::WithParamInter
 
 TEST_P(KeyboardTest, TheKeysReachTheControlsInTabOrderAndOnlyOkWrites) {
     const KeyboardCase& c = GetParam();
-    writeSettings(c.stored);
+    session.writeSettings(c.stored);
     ASSERT_NO_FATAL_FAILURE(openDialog());
     keys(c.keysThatKeepItOpen);
     expectStillOpen(c.keysThatKeepItOpen);
     keys(c.keysThatCloseIt);
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), c.expected) << "only the three values may change";
+    EXPECT_EQ(session.readSettings(), c.expected) << "only the three values may change";
 }
 
 const KeyboardCase keyboardCases[] = {
@@ -179,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, KeyboardTest, ::testing::ValuesIn(keyboardCases)
 Screenshot dialogPixels(XSession& session, const char* keepAs) {
     const pid_t pid = session.start({"/c"});
     const auto window = session.waitForWindow(pid, StartLimit);
-    if (!window || !waitForKeyboard(session, *window))
+    if (!window || !session.waitForFocus(*window, StartLimit))
         return {};
     const Rect inner = innerRect(session, *window);
     const Screenshot shot = session.grabScreen(std::filesystem::path(VELORIA_SCREENSHOTS) / keepAs);
@@ -243,7 +222,7 @@ protected:
 
 TEST_F(UnderAWindowManagerTest, TheDialogIsAFixedDialogOutOfTheTaskBarAndItsCloseWritesNothing) {
     const std::string before = storedFile("1", "1", "1");
-    writeSettings(before);
+    session.writeSettings(before);
     ASSERT_NO_FATAL_FAILURE(openDialog());
     EXPECT_NE(property("_NET_WM_WINDOW_TYPE").find("_NET_WM_WINDOW_TYPE_DIALOG"), std::string::npos);
     const std::string state = property("_NET_WM_STATE");
@@ -272,14 +251,14 @@ TEST_F(UnderAWindowManagerTest, TheDialogIsAFixedDialogOutOfTheTaskBarAndItsClos
     expectStillOpen("a box closes nothing");
     keys("alt+F4"); // the window manager's close
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), before);
+    EXPECT_EQ(session.readSettings(), before);
 }
 
 TEST_F(UnderAWindowManagerTest, TheFocusIsOnOkAtOpen) {
     ASSERT_NO_FATAL_FAILURE(openDialog());
     keys("space");
     EXPECT_EQ(exitCode(), 0);
-    EXPECT_EQ(readSettings(), AllAllowedFromScratch);
+    EXPECT_EQ(session.readSettings(), AllAllowedFromScratch);
 }
 
 TEST_F(UnderAWindowManagerTest, TheOuterFrameIsCentred) {

@@ -150,6 +150,18 @@ std::string XSession::run(const std::string& command) const {
     return output;
 }
 
+void XSession::writeSettings(const std::string& bytes) const {
+    std::filesystem::create_directories(settingsFile().parent_path());
+    std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::optional<std::string> XSession::readSettings() const {
+    std::ifstream in(settingsFile(), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
 std::vector<std::string> XSession::visibleWindows(pid_t pid) const {
     std::istringstream lines(run("xdotool search --onlyvisible --pid " + std::to_string(pid)));
     std::vector<std::string> ids;
@@ -168,6 +180,16 @@ std::optional<std::string> XSession::waitForWindow(pid_t pid, std::chrono::milli
         std::this_thread::sleep_for(50ms);
     }
     return std::nullopt;
+}
+
+bool XSession::waitForFocus(const std::string& window, std::chrono::milliseconds limit) const {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (run("xdotool getwindowfocus") != window + "\n") {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
 }
 
 } // namespace veloria::e2e

@@ -35,6 +35,10 @@ public:
     const std::string& display() const { return m_display; }
     std::filesystem::path configHome() const { return m_home / "config"; }
     std::filesystem::path settingsFile() const { return m_home / "config" / "veloria" / "Control.ini"; }
+    // Puts these bytes in the settings file, making its folder as needed.
+    void writeSettings(const std::string& bytes) const;
+    // The settings file's bytes; nothing when there is no such file.
+    std::optional<std::string> readSettings() const;
 
     // Starts the saver with these arguments; its output goes to a log in the session's folder.
     pid_t start(const std::vector<std::string>& arguments, bool withDisplay = true);
@@ -49,6 +53,8 @@ public:
     std::vector<std::string> visibleWindows(pid_t pid) const;
     // Waits until the process shows a window; its id, or nothing after `limit`.
     std::optional<std::string> waitForWindow(pid_t pid, std::chrono::milliseconds limit) const;
+    // Waits until the window has the keyboard focus; false when it has not after `limit`.
+    bool waitForFocus(const std::string& window, std::chrono::milliseconds limit) const;
 
     // Starts another program on the display; its output goes to the session's log of that name.
     pid_t startProgram(const std::vector<std::string>& argv, const std::string& logName);
