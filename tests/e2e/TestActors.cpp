@@ -21,12 +21,6 @@ constexpr int Height = 480;
 // a swimmer's figure alone has over 2,000.
 constexpr int SwimmerInTheSky = 1500;
 
-std::string settings(const char* value) {
-    const std::string girl = "\x8F\x97\x82\xCC\x8E\x71";
-    return std::string("[Screen Saver.Veloria]\r\nVeloria=") + value + "\r\n" + girl + "1=" + value + "\r\n" +
-           girl + "2=" + value + "\r\n";
-}
-
 // A picture as the scene draws it at a sprite's size: nearest neighbour, from the pixel centres.
 struct Drawn {
     struct Pixel {
@@ -138,7 +132,7 @@ protected:
 };
 
 TEST_F(ActorsTest, WithEverySwimmerForbiddenOnlyVisitorsCome) {
-    startScene(settings("-1"));
+    startScene(allSwitchesFile("-1"));
     const auto start = Clock::now();
     bool visitorSeen = false;
     int shots = 0;
@@ -159,7 +153,7 @@ TEST_F(ActorsTest, WithEverySwimmerForbiddenOnlyVisitorsCome) {
 }
 
 TEST_F(ActorsTest, ASwimmerCrossesFrameByFrameAndAKeyEndsTheSaverWhileSwimmerAndVisitorShow) {
-    startScene(settings("1"));
+    startScene(allSwitchesFile("1"));
     struct Swimmer {
         std::vector<Drawn> frames;
         int step; // sideways, per tick

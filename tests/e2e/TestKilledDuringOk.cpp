@@ -1,6 +1,7 @@
 // The real settings dialog killed at random moments around OK, which replaces the settings file three
 // times: after every kill the file holds exactly one of the states the writes pass through, never a torn,
 // empty or missing file.
+#include "shell/SettingsFile.h"
 #include "tests/e2e/XSession.h"
 #include "tests/support/WriteLeftovers.h"
 
@@ -30,10 +31,8 @@ constexpr auto BeforeTheKey = 5ms;   // how long before OK's first write the kil
 constexpr auto AfterTheWrites = 3ms; // and how long after its last they end
 constexpr int OtherLines = 1000;     // a file of some size, so that each write takes a while
 
-const std::string Girl1 = "\x8F\x97\x82\xCC\x8E\x71"
-                          "1";
-const std::string Girl2 = "\x8F\x97\x82\xCC\x8E\x71"
-                          "2";
+const std::string Girl1{KeyGirl1};
+const std::string Girl2{KeyGirl2};
 
 // A file shared with other programs, CR LF throughout. The switches stored as 0 and 5 open unticked, so OK
 // writes "-1" over them; the missing third opens ticked, so OK adds it: each write changes the file. The

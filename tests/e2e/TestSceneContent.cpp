@@ -19,11 +19,7 @@ constexpr int StripWidth = 1024;
 constexpr int StripSpacing = 1028;
 
 // Swimmers forbidden, so the sky above the seabed stays black while the pictures are read.
-const std::string NoSwimmers = "[Screen Saver.Veloria]\r\nVeloria=-1\r\n"
-                               "\x8F\x97\x82\xCC\x8E\x71"
-                               "1=-1\r\n"
-                               "\x8F\x97\x82\xCC\x8E\x71"
-                               "2=-1\r\n";
+const std::string NoSwimmers = allSwitchesFile("-1");
 
 std::uint32_t rgb(const Picture& picture, int x, int y) {
     return picture.pixel(x, y) & 0xFFFFFF;

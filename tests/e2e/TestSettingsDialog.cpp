@@ -1,5 +1,6 @@
 // The settings dialog of the real program in a real X server, with and without a window manager, driven
 // from the keyboard with xdotool.
+#include "shell/SettingsFile.h"
 #include "tests/e2e/XSession.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,8 @@ constexpr int ScreenHeight = 768;
 constexpr int InnerWidth = 306; // 4590 x 2550 twips
 constexpr int InnerHeight = 170;
 
-const std::string Girl1 = "\x8F\x97\x82\xCC\x8E\x71"
-                          "1";
-const std::string Girl2 = "\x8F\x97\x82\xCC\x8E\x71"
-                          "2";
+const std::string Girl1{KeyGirl1};
+const std::string Girl2{KeyGirl2};
 // A file of other sections and keys around the saver's own, with its own line endings, to be kept.
 std::string storedFile(const char* veloria, const char* girl1, const char* girl2) {
     return "; desktop settings\r\n[Desktop]\r\nWallpaper=sea.bmp\r\n\r\n[Screen Saver.Veloria]\r\nVeloria=" +

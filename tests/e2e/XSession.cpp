@@ -1,5 +1,7 @@
 #include "tests/e2e/XSession.h"
 
+#include "shell/SettingsFile.h"
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -195,6 +197,13 @@ bool XSession::waitForFocus(const std::string& window, std::chrono::milliseconds
 } // namespace veloria::e2e
 
 namespace veloria::e2e {
+
+std::string allSwitchesFile(const std::string& value) {
+    std::string file = "[" + std::string(SettingsSection) + "]\r\n";
+    for (const std::string_view key : {KeyVeloria, KeyGirl1, KeyGirl2})
+        file += std::string(key) + "=" + value + "\r\n";
+    return file;
+}
 
 bool XSession::startWindowManager(const std::string& command) {
     std::vector<std::string> env = baseEnvironment();

@@ -21,6 +21,9 @@ struct Screenshot {
     bool isEmpty() const { return pixels.empty(); }
 };
 
+// A settings file that holds only the saver's section, with all three switches set to value ("1", "-1").
+std::string allSwitchesFile(const std::string& value);
+
 // A private X server (Xvfb) on a free display, with its own runtime and settings folders, for running the
 // real program. Everything it started is stopped when it goes.
 class XSession {
