@@ -28,10 +28,6 @@ namespace {
 
 class QtDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("XDG_RUNTIME_DIR", std::filesystem::temp_directory_path().c_str(), 0);
-    }
     void SetUp() override {
         program.settings = {1, 1, 1};
         program.Form2->showModeless();

@@ -38,10 +38,6 @@ double cpuSeconds() {
 
 class QtWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        setenv("XDG_RUNTIME_DIR", std::filesystem::temp_directory_path().c_str(), 0);
-    }
     void SetUp() override {
         form->showModeless();
         window = static_cast<QtWindow*>(form->nativeWindow());
